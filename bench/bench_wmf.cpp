@@ -96,7 +96,8 @@ void BM_WmfParsePlayAndEncodePng(benchmark::State& state) {
       if (!picture.ok()) continue;
       QBuffer png;
       png.open(QIODevice::WriteOnly);
-      playAtLongSide(*picture.value()).save(&png, "PNG");
+      // RGB without alpha, as wmf2gd writes it.
+      playAtLongSide(*picture.value()).convertToFormat(QImage::Format_RGB888).save(&png, "PNG");
       benchmark::DoNotOptimize(png.data());
     }
   }
@@ -154,11 +155,20 @@ void BM_Wmf2gd(benchmark::State& state) {
 }
 BENCHMARK(BM_Wmf2gd)->Unit(benchmark::kMillisecond);
 
+// Loads the font database and the fonts the corpus uses once, before any
+// timing: the first text a process draws pays for it.
+void warmUp() {
+  for (const CorpusFile& file : corpus()) {
+    if (auto picture = decodeWmfFile(bytesOf(file.bytes)); picture.ok()) (void)playAtLongSide(*picture.value());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  warmUp();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -31,10 +31,9 @@ QRect pixelRect(int left, int top, int right, int bottom) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// A region built of many rectangles doubles as it goes, as GDI's own
-// region data is banded; past this many rectangles it is simplified to its
-// bounding box, so that a file cannot make every clip operation slower than
-// the last.
+// Clip regions keep at most this many rectangles; a more complex one
+// becomes its bounding box, so that a file cannot make every further clip
+// operation slower than the last.
 constexpr int kMaxClipRects = 4096;
 
 // The union of rects[first, last), halving, so that the work grows with
