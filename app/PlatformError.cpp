@@ -9,4 +9,8 @@ void QtProgramLifetime::reportPlatformError(const QString& message) {
   QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
 }
 
-void QtProgramLifetime::endProgram() { QCoreApplication::exit(0); }
+// Queued, so that an end asked for before the event loop runs (the first
+// screen failing to load) still ends the program once it starts.
+void QtProgramLifetime::endProgram() {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}

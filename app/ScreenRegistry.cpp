@@ -11,7 +11,17 @@ ScreenRegistry::ScreenRegistry(ScreenCatalogue catalogue, const PlatformServices
 
 ScreenRegistry::~ScreenRegistry() = default;
 
-void ScreenRegistry::start() { show(ScreenId::frmTitolo); }
+void ScreenRegistry::start() {
+  // Loading the first screen is a platform operation outside any handler: a
+  // failure there (a picture that cannot be decoded) ends the program the
+  // same way as one inside a handler.
+  try {
+    show(ScreenId::frmTitolo);
+  } catch (const std::exception& error) {
+    services_.lifetime.reportPlatformError(QString::fromUtf8(error.what()));
+    quit();
+  }
+}
 
 Screen& ScreenRegistry::screen(ScreenId id) {
   std::unique_ptr<Screen>& slot = slots_[slotOf(id)];

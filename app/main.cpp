@@ -4,7 +4,8 @@
 #include "app/ProgramFonts.h"
 #include "app/ProgramLifetime.h"
 #include "app/ScreenRegistry.h"
-#include "media/PictureLibrary.h"
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
 #include "media/anthem/FluidSynthSequencer.h"
 #include "print/QtPrinterService.h"
 #include "screens/Screens.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
   // Windows are hidden and shown by navigation; only a quit ends the program.
   application.setQuitOnLastWindowClosed(false);
 
-  const EmptyPictureLibrary pictures;
+  const EmbeddedPictureLibrary pictures(builtInItems());
   MessageBoxInformation information;
   QtProgramLifetime lifetime;
   QtPrinterService printer;

@@ -18,10 +18,9 @@ corpus="${OLIO_CORPUS_DIR:-$root/../shared/corpus}"
 
 # -fsanitize=fuzzer-no-link gives the libraries the coverage counters the
 # fuzzer steers by; the targets themselves link with -fsanitize=fuzzer. The
-# fuzz targets and the decoders they drive build only with
-# OLIO_MEDIA_IN_PROGRESS.
+# fuzz targets and the decoders they drive.
 CC="${CC:-clang}" CXX="${CXX:-clang++}" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOLIO_FUZZ=ON -DOLIO_SANITIZE=ON -DOLIO_BUILD_BENCH=OFF -DOLIO_BUILD_TESTS=ON -DOLIO_MEDIA_IN_PROGRESS=ON \
+  -DOLIO_FUZZ=ON -DOLIO_SANITIZE=ON -DOLIO_BUILD_BENCH=OFF -DOLIO_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 
 targets=("$@")

@@ -9,7 +9,8 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
-#include "media/PictureLibrary.h"
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
 #include "ui/ClientAreaRenderer.h"
 #include "ui/InformationBox.h"
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  const EmptyPictureLibrary pictures;
+  const EmbeddedPictureLibrary pictures(builtInItems());
   SilentInformation information;
   KeepRunning lifetime;
   ScreenRegistry registry(screenCatalogue(), {pictures, information, lifetime});

@@ -61,7 +61,8 @@ void PaintedLayer::paintEvent(QPaintEvent*) {
 void PaintedLayer::paintModel(QPainter& painter) const {
   painter.save();
   paintBackground(painter);
-  for (const PaintedControl& control : std::views::reverse(controls_)) {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    const PaintedControl& control = *it;
     if (!control.visible) continue;
     switch (control.definition->kind) {
       case ControlKind::Label:

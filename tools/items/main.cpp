@@ -7,8 +7,11 @@
 //       a built-in item by name, or any .wmf/.emf/.bmp/.ico/.cur file, drawn
 //       at its natural size on a transparent background. A file that cannot
 //       be decoded prints the decoder's error and exits with 1.
+//   olio-items sheet OUT.png
+//       every distinct built-in image on one contact sheet, names underneath.
 
 #include "media/items/BuiltInItems.h"
+#include "tools/items/ContactSheet.h"
 #include "tools/items/ItemListing.h"
 #include "tools/items/ItemRendering.h"
 
@@ -21,7 +24,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: olio-items list\n       olio-items render NAME_OR_FILE OUT.png\n");
+  std::fprintf(stderr, "usage: olio-items list\n       olio-items render NAME_OR_FILE OUT.png\n       olio-items sheet OUT.png\n");
   return 2;
 }
 
@@ -63,5 +66,10 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (arguments.size() == 4 && arguments[1] == QLatin1String("render")) return render(arguments[2], arguments[3]);
+  if (arguments.size() == 3 && arguments[1] == QLatin1String("sheet")) {
+    const auto sheet = renderContactSheet(builtInItems(), arguments[2]);
+    if (!sheet) std::fprintf(stderr, "%s\n", sheet.error().message.c_str());
+    return sheet ? 0 : 1;
+  }
   return usage();
 }

@@ -1,0 +1,24 @@
+#include "tools/content/ContentBuild.h"
+
+#include "tools/content/ItemCheck.h"
+#include "tools/content/SourceCompiler.h"
+
+#include <map>
+
+MediaResult<ItemBundle> buildItems(const std::vector<ManifestEntry>& manifest, const QString& assetsRoot) {
+  ItemBundle bundle;
+  // Names sharing an image share one source: build it once.
+  std::map<QString, std::vector<std::byte>> builtImages;
+  for (const ManifestEntry& entry : manifest) {
+    if (!entry.authored()) continue;
+    auto built = builtImages.find(entry.image);
+    if (built == builtImages.end()) {
+      auto fileImage = compileSource(entry, assetsRoot);
+      if (!fileImage) return fileImage.error();
+      built = builtImages.emplace(entry.image, std::move(fileImage.value())).first;
+    }
+    if (auto error = checkItem(entry, built->second)) return *error;
+    bundle.add(entry.name, built->second);
+  }
+  return bundle;
+}

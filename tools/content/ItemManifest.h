@@ -1,0 +1,55 @@
+#pragma once
+// The item manifest (assets/items/manifest.tsv): every picture, icon and
+// cursor item the screens are designed with, one tab-separated line each:
+//
+//   name  kind  size  control  image  source  subject
+//
+// name     "<screen>.<property>" or "<screen>.<control>.<property>"
+// kind     bitmap | wmf | emf | icon | cursor
+// size     the picture's own size: "425x281px", "9638x2622tw", "17780x11853mm100",
+//          or "?" where only the control's size is known
+// control  the image control's W x H in twips ("6375x4215"), which the
+//          picture's natural size rounded to whole pixels must equal; "-" where
+//          the picture does not size a control (icons, cursors, picture boxes)
+// image    a key naming the distinct image: names with one key share one image
+// source   the editable source under assets/ the item is built from, or "-"
+//          while nobody has authored it
+// subject  what the picture shows, for whoever draws it
+//
+// Blank lines and lines starting with '#' are comments.
+
+#include "media/MediaResult.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+enum class ManifestKind { Bitmap, PlaceableMetafile, EnhancedMetafile, Icon, Cursor };
+
+// A size as the manifest states it, in the unit its suffix names.
+struct ManifestSize {
+  enum class Unit { Pixels, Twips, HundredthsOfMillimetre };
+  Unit unit = Unit::Pixels;
+  QSize size;
+};
+
+struct ManifestEntry {
+  int line = 0;
+  QString name;
+  ManifestKind kind = ManifestKind::Bitmap;
+  std::optional<ManifestSize> size;     // nothing for "?"
+  std::optional<QSize> controlTwips;    // nothing for "-"
+  QString image;
+  QString source;                       // empty while not authored
+  QString subject;
+
+  bool authored() const { return !source.isEmpty(); }
+};
+
+// Reads and checks the manifest text: seven columns, known kinds and sizes,
+// unique names, and one source per image key. Errors name the line.
+MediaResult<std::vector<ManifestEntry>> parseManifest(const QString& text, const QString& fileName);
+
+QString manifestKindName(ManifestKind kind);
