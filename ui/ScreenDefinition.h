@@ -44,6 +44,9 @@ struct ControlDef {
   TwipsPoint lineEnd{};  // a line's second end point X2,Y2
 
   std::string_view caption{};  // "&" marks a button's access key; "-" a menu separator
+  // A long label caption kept as a content text (assets/texts/<name>.txt):
+  // when set, it is the caption instead of `caption`.
+  std::string_view captionText{};
   std::optional<OleColour> backColour{};
   std::optional<OleColour> foreColour{};
   std::optional<FontSpec> font{};

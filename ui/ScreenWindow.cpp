@@ -1,5 +1,7 @@
 #include "ui/ScreenWindow.h"
 
+#include "app/ContentText.h"
+
 #include "ui/ControlWidgets.h"
 #include "ui/EventSink.h"
 #include "ui/PaintedLayer.h"
@@ -124,7 +126,7 @@ void ScreenWindow::buildPainted(const ControlDef& control, PaintedLayer& contain
     painted.look = {toQColor(control.backColour.value_or(SystemColour::ButtonFace)),
                     toQColor(control.foreColour.value_or(SystemColour::WindowText)), fontFor(control),
                     control.alignment, control.border};
-    painted.caption = fromUtf8(control.caption);
+    painted.caption = control.captionText.empty() ? fromUtf8(control.caption) : contentText(control.captionText);
   } else if (control.kind == ControlKind::Image && control.hasPicture) {
     painted.picture = pictures_.picture(itemName(control, "Picture"));
     if (painted.picture) painted.rect.setSize(painted.picture->sizeInPixels());
