@@ -12,7 +12,7 @@ namespace {
 // fonts-urw-base35, fonts-comic-neue, fonts-dancingscript, fonts-dejavu-core),
 // chosen for the
 // closest shape and width.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kSubstitutes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSubstitutes{{
     {"Arial", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans"},
     {"MS Serif", "Liberation Serif"},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kSubstit
     {"ProverDisplayCapsSSK", "C059"},          // display capitals
     {"Lucida Bright", "Liberation Serif"},     // a serif that keeps two lines in the root box
     {"Script MT Bold", "Dancing Script"},      // bold script
+    {"Tahoma", "DejaVu Sans"},                 // humanist sans of the same open shapes
 }};
 
 }  // namespace
