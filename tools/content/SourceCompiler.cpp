@@ -3,6 +3,7 @@
 #include "media/bitmaps/BmpWriter.h"
 #include "media/bitmaps/IconWriter.h"
 #include "tools/content/SvgRendering.h"
+#include "tools/pages/PageCompiler.h"
 
 #include <QFileInfo>
 #include <QPoint>
@@ -66,6 +67,8 @@ MediaResult<std::vector<std::byte>> compileSource(const ManifestEntry& entry, co
       if (suffix == u"svg") result = compileCursor(sourcePath);
       break;
     case ManifestKind::PlaceableMetafile:
+      if (suffix == u"page") result = compilePage(sourcePath, assetsRoot);
+      break;
     case ManifestKind::EnhancedMetafile:
       break;
   }
