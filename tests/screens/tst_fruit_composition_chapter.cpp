@@ -1,0 +1,380 @@
+// The fruit and composition chapter: where every button and link of its four
+// screens leads (the target shown before the source hides), the six boxes of
+// the fruit's parts, the composition text put in place before the first view,
+// the long texts, the cursors, the keyboard order and the controls that do
+// nothing.
+
+#include "app/ContentText.h"
+#include "app/ProgramLifetime.h"
+#include "app/Screen.h"
+#include "app/ScreenRegistry.h"
+#include "screens/Screens.h"
+#include "tests/support/InputHelpers.h"
+#include "tests/support/TestPictures.h"
+#include "ui/InformationBox.h"
+#include "ui/PaintedLayer.h"
+#include "ui/ScreenWindow.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+struct RecordingLifetime final : ProgramLifetime {
+  int ends = 0;
+  void reportPlatformError(const QString&) override {}
+  void endProgram() override { ++ends; }
+};
+
+struct RecordingInformation final : InformationBox {
+  std::vector<std::pair<QString, QString>> shown;
+  void show(QWidget*, const QString& title, const QString& prompt) override { shown.emplace_back(title, prompt); }
+};
+
+// Notes the first top-level window that shows after `source`, whether the
+// source was still visible then, and what the composition label held.
+class ShowWatcher final : public QObject {
+ public:
+  QWidget* source = nullptr;
+  QString shown;
+  bool sourceVisibleWhenTargetShowed = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != source &&
+        shown.isEmpty()) {
+      shown = widget->objectName();
+      sourceVisibleWhenTargetShowed = source->isVisible();
+    }
+    return false;
+  }
+};
+
+// The two link cursors, told apart by their hot spots.
+constexpr QPoint kPointingHandHotSpot{16, 16};
+constexpr QPoint kHandCursorHotSpot{12, 1};
+
+ScreenId idOf(const QString& name) {
+  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+    const std::string_view candidate = screenName(ScreenId(slot));
+    if (QString::fromUtf8(candidate.data(), qsizetype(candidate.size())) == name) return ScreenId(slot);
+  }
+  qFatal("no screen %s", qPrintable(name));
+}
+
+qsizetype characters(const QString& text) { return text.toUcs4().size(); }
+
+}  // namespace
+
+class FruitCompositionChapterTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TestPictureLibrary pictures_;
+  RecordingInformation information_;
+  RecordingLifetime lifetime_;
+  std::unique_ptr<ScreenRegistry> registry_;
+
+  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
+
+  // Starts the program and goes from the title screen to `id`.
+  ScreenWindow& open(ScreenId id) {
+    registry_->goFromTo(ScreenId::frmTitolo, id);
+    ScreenWindow& opened = window(id);
+    if (!QTest::qWaitForWindowExposed(&opened)) qWarning("%s not exposed", qPrintable(opened.objectName()));
+    return opened;
+  }
+
+  void click(ScreenWindow& screen, const char* control) {
+    clickAt(&screen.clientArea(), screen.controlRect(control).center());
+  }
+
+ private slots:
+  void initTestCase() {
+    // Every cursor item of the chapter, and the screen's own stored icon,
+    // which must not show over the background.
+    for (const char* name : {"frmProduzione.MouseIcon", "frmProduzione.Label4.MouseIcon",
+                             "frmProduzione.Label7.MouseIcon", "frmProduzione.Label8.MouseIcon",
+                             "frmProduzione.Label9.MouseIcon", "frmProduzione.Label10.MouseIcon",
+                             "frmProduzione.Label11.MouseIcon", "frmProduzione.Label12.MouseIcon",
+                             "frmProduzione.Label13.MouseIcon", "frmComposizioneOlive.Label13.MouseIcon"}) {
+      pictures_.cursors[name] = TestPictureLibrary::markedCursor(kPointingHandHotSpot.x(), kPointingHandHotSpot.y());
+    }
+    pictures_.cursors["frmAlimentazione.Label14.MouseIcon"] =
+        TestPictureLibrary::markedCursor(kHandCursorHotSpot.x(), kHandCursorHotSpot.y());
+  }
+
+  void init() {
+    information_ = {};
+    lifetime_ = {};
+    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
+    registry_->start();
+  }
+  void cleanup() { registry_.reset(); }
+
+  void eachButtonAndLinkLeadsToItsTarget_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("target");  // "quit" ends the program
+    const char* rows[][3] = {
+        {"frmProgetto", "Label11", "frmProduzione"},
+        {"frmProgetto", "Label9", "frmAlimentazione"},
+        {"frmProduzione", "Command1", "frmProgetto"},
+        {"frmProduzione", "Command2", "quit"},
+        {"frmProduzione", "Command3", "frmComposizioneOlive"},
+        {"frmProduzione", "Label12", "frmComposizioneOlive"},
+        {"frmProduzione", "Label13", "frmGrafici"},
+        {"frmComposizioneOlive", "Command1", "frmOliodoliva"},
+        {"frmComposizioneOlive", "Command2", "quit"},
+        {"frmComposizioneOlive", "Command3", "frmProduzione"},
+        {"frmComposizioneOlive", "Label13", "frmGrafici"},
+        {"frmGrafici", "Command1", "quit"},
+        {"frmGrafici", "Command2", "frmProduzione"},
+        {"frmAlimentazione", "Command1", "frmProgetto"},
+        {"frmAlimentazione", "Command2", "quit"},
+        {"frmAlimentazione", "Command3", "frmProprietàAlimentari"},
+        {"frmAlimentazione", "Label14", "frmProprietàAlimentari"},
+    };
+    for (const auto& row : rows) {
+      QTest::addRow("%s %s", row[0], row[1]) << row[0] << row[1] << QString::fromUtf8(row[2]);
+    }
+  }
+
+  void eachButtonAndLinkLeadsToItsTarget() {
+    QFETCH(QString, from);
+    QFETCH(QString, control);
+    QFETCH(QString, target);
+    ScreenWindow& source = open(idOf(from));
+    ShowWatcher watcher;
+    watcher.source = &source;
+    qApp->installEventFilter(&watcher);
+    click(source, control.toUtf8().constData());
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(information_.shown.empty());
+    if (target == "quit") {
+      QCOMPARE(lifetime_.ends, 1);
+      return;
+    }
+    QCOMPARE(lifetime_.ends, 0);
+    QCOMPARE(watcher.shown, target);
+    QVERIFY(watcher.sourceVisibleWhenTargetShowed);
+    QVERIFY(registry_->isShown(idOf(target)));
+    QVERIFY(!source.isVisible());
+  }
+
+  // "Ritorna" is a fixed target, not a history.
+  void chartsReachedFromTheTablesStillReturnToProduction() {
+    ScreenWindow& tables = open(ScreenId::frmComposizioneOlive);
+    click(tables, "Label13");
+    ScreenWindow& charts = window(ScreenId::frmGrafici);
+    QVERIFY(QTest::qWaitForWindowExposed(&charts));
+    click(charts, "Command2");
+    QVERIFY(registry_->isShown(ScreenId::frmProduzione));
+    QVERIFY(!registry_->isShown(ScreenId::frmGrafici));
+    QVERIFY(!tables.isVisible());
+  }
+
+  void eachPartLabelOpensItsBox_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<int>("length");
+    QTest::newRow("(1) epicarpo") << "Label4" << "Epicarpo"
+                                  << "L'epicarpo od esocarpo è l'epidermide della drupa, costituito da cellule "
+                                     "coperte da una grossa cuticola."
+                                  << 514;
+    QTest::newRow("(2) mesocarpo")
+        << "Label7" << " Mesocarpo"
+        << "Comunemente denominato polpa, è costituito da cellule parenchimatiche e lacunose, e forma lo strato più "
+           "spesso dell'oliva.Contiene materia grassa e sopratutto trioleina.Il suo sviluppo è molto lento."
+        << 199;
+    QTest::newRow("(3) endocarpo") << "Label8" << " Endocarpo"
+                                   << "E' il primo strato della drupa a formarsi, inizialmente costituito da cellule "
+                                      "parenchimatiche lignificate, sostituite poi da cellule legnose."
+                                   << 285;
+    QTest::newRow("(4) episperma")
+        << "Label9" << "Episperma"
+        << "L'episperma è detto anche tegumento ed è costituito di una membrana a cellule poco compatte all'esterno "
+           "e molto compatte all'interno, ricca di clorofilla e di altre sostanze coloranti. Il tegumento avvolge "
+           "totalmente l'albume."
+        << 226;
+    QTest::newRow("(5) embrione") << "Label10" << "Embrione"
+                                  << "L'embrione costituisce il nucleo nell'albume.Esso si estene longitudinalmente "
+                                     "nel seme e comprende i cotiledoni e la radichetta"
+                                  << 127;
+    QTest::newRow("(6) endosperma") << "Label11" << "Albume o Endosperma"
+                                    << "Detto anche albume è lo strato preponderante del seme, formato di tessuti "
+                                       "parenchimatosi, con cellule poliedriche."
+                                    << 270;
+  }
+
+  // The box leaves the screen as it was: the same label opens it again.
+  void eachPartLabelOpensItsBox() {
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    QFETCH(int, length);
+    ScreenWindow& production = open(ScreenId::frmProduzione);
+    const QPoint point = production.controlRect(label.toStdString()).center();
+    moveTo(&production.clientArea(), point);
+    QCOMPARE(production.clientArea().cursor().hotSpot(), kPointingHandHotSpot);
+    clickAt(&production.clientArea(), point);
+    clickAt(&production.clientArea(), point);
+    QCOMPARE(information_.shown.size(), std::size_t{2});
+    for (const auto& [shownTitle, text] : information_.shown) {
+      QCOMPARE(shownTitle, title);
+      QVERIFY2(text.startsWith(opening), qPrintable(text));
+      QCOMPARE(characters(text), length);
+    }
+    QVERIFY(production.isVisible());
+    QCOMPARE(registry_->isLoaded(ScreenId::frmComposizioneOlive), false);
+  }
+
+  void longCaptionsAreInPlace_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("length");
+    QTest::newRow("yield") << "frmProduzione" << "Label2"
+                           << "La produzione dell'olivo è connessa con i caratteri vegetali, le condizioni ambientali "
+                              "e le cure culturali."
+                           << "" << 388;
+    QTest::newRow("drupe") << "frmProduzione" << "Label6"
+                           << "Il frutto dell'olivo, botanicamente considerato, è una drupa. Selezionando un frutto "
+                              "nel senso polare si scorgono in esso, ben distinti, tutti gli strati prototipi di una "
+                              "drupa (vedi figura accanto).Clicca sulle voci per conoscere il significato."
+                           << "" << 246;
+    QTest::newRow("genesis") << "frmAlimentazione" << "Label2"
+                             << "Le sostanze grasse sono per le piante un utile materiale di riserva."
+                             << "secondo il seguente schema:" << 348;
+    QTest::newRow("composition") << "frmAlimentazione" << "Label13"
+                                 << "L'olio di oliva è formato per quasi il 99% da gliceridi, e per l'1% da sostanze "
+                                    "insaponificabili."
+                                 << "" << 764;
+  }
+
+  void longCaptionsAreInPlace() {
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, opening);
+    QFETCH(QString, ending);
+    QFETCH(int, length);
+    const QString caption = open(idOf(screen)).labelCaption(label.toStdString());
+    QVERIFY2(caption.startsWith(opening), qPrintable(caption));
+    QVERIFY(caption.endsWith(ending));
+    QCOMPARE(characters(caption), length);
+  }
+
+  // The load step runs once, at creation, before the first view.
+  void theCompositionTextIsThereAtTheFirstView() {
+    const ScreenDefinition& definition = *screenCatalogue()[slotOf(ScreenId::frmAlimentazione)];
+    const auto stored = std::find_if(definition.controls.begin(), definition.controls.end(),
+                                     [](const ControlDef& control) { return control.name == "Label13"; });
+    QVERIFY(stored != definition.controls.end());
+    QVERIFY(stored->caption.empty() && stored->captionText.empty());
+
+    ScreenWindow& nutrition = window(ScreenId::frmAlimentazione);  // created, not yet shown
+    const QString text = contentText("frmAlimentazione.Label13.caption");
+    QVERIFY(!nutrition.isVisible());
+    QCOMPARE(nutrition.labelCaption("Label13"), text);
+    open(ScreenId::frmAlimentazione);
+    click(nutrition, "Command1");
+    ScreenWindow& map = window(ScreenId::frmProgetto);
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    click(map, "Label9");
+    QVERIFY(nutrition.isVisible());
+    QCOMPARE(nutrition.labelCaption("Label13"), text);
+  }
+
+  void cursors_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");  // empty: a point on the background
+    QTest::addColumn<QString>("pointer");
+    QTest::newRow("Grafici on production") << "frmProduzione" << "Label13" << "pointing hand";
+    QTest::newRow("Comosizione link") << "frmProduzione" << "Label12" << "pointing hand";
+    QTest::newRow("drupe text") << "frmProduzione" << "Label6" << "arrow";
+    QTest::newRow("production background") << "frmProduzione" << "" << "arrow";
+    QTest::newRow("Grafici on tables") << "frmComposizioneOlive" << "Label13" << "pointing hand";
+    QTest::newRow("olives photograph") << "frmComposizioneOlive" << "Image3" << "arrow";
+    QTest::newRow("Proprietà alimentari") << "frmAlimentazione" << "Label14" << "hand";
+    QTest::newRow("Tannino") << "frmAlimentazione" << "Label4" << "arrow";
+    QTest::newRow("Glucosio") << "frmAlimentazione" << "Label7" << "arrow";
+  }
+
+  void cursors() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, pointer);
+    ScreenWindow& shown = open(idOf(screen));
+    const QPoint point = control.isEmpty() ? QPoint(700, 500) : shown.controlRect(control.toStdString()).center();
+    moveTo(&shown.clientArea(), point);
+    const QCursor cursor = shown.clientArea().cursor();
+    if (pointer == "arrow") {
+      QCOMPARE(cursor.shape(), Qt::ArrowCursor);
+    } else {
+      QCOMPARE(cursor.hotSpot(), pointer == "hand" ? kHandCursorHotSpot : kPointingHandHotSpot);
+    }
+  }
+
+  void inertControlsDoNothing_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    const char* rows[][2] = {
+        {"frmProduzione", "Picture1"}, {"frmProduzione", "Label1"},  {"frmProduzione", "Label2"},
+        {"frmProduzione", "Label3"},   {"frmProduzione", "Label5"},  {"frmProduzione", "Label6"},
+        {"frmComposizioneOlive", "Label1"}, {"frmComposizioneOlive", "Label2"},
+        {"frmComposizioneOlive", "Image3"}, {"frmComposizioneOlive", "Image4"},
+        {"frmComposizioneOlive", "Frame1"}, {"frmComposizioneOlive", "Frame2"},
+        {"frmGrafici", "Image1"},      {"frmGrafici", "Image2"},
+        {"frmAlimentazione", "Label1"}, {"frmAlimentazione", "Label2"}, {"frmAlimentazione", "Label4"},
+        {"frmAlimentazione", "Label7"}, {"frmAlimentazione", "Label11"}, {"frmAlimentazione", "Label13"},
+    };
+    for (const auto& row : rows) QTest::addRow("%s %s", row[0], row[1]) << row[0] << row[1];
+  }
+
+  void inertControlsDoNothing() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    ScreenWindow& shown = open(idOf(screen));
+    click(shown, control.toUtf8().constData());
+    QVERIFY(shown.isVisible());
+    QVERIFY(information_.shown.empty());
+    QCOMPARE(lifetime_.ends, 0);
+    for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+      const auto id = ScreenId(slot);
+      if (id != ScreenId::frmTitolo && id != shown.definition().id) QVERIFY(!registry_->isLoaded(id));
+    }
+  }
+
+  void keyboardOrder_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("production") << "frmProduzione" << QStringList{"Command1", "Command2", "Command3", "Picture1"};
+    QTest::newRow("tables") << "frmComposizioneOlive" << QStringList{"Command1", "Command2", "Command3"};
+    QTest::newRow("charts") << "frmGrafici" << QStringList{"Command1", "Command2"};
+    QTest::newRow("nutrition") << "frmAlimentazione" << QStringList{"Command1", "Command2", "Command3"};
+  }
+
+  void keyboardOrder() {
+    QFETCH(QString, screen);
+    QFETCH(QStringList, order);
+    ScreenWindow& shown = open(idOf(screen));
+    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
+    for (const QString& next : order.mid(1)) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(next.toStdString()));
+    }
+  }
+
+  // The focus starts on "Esci": the space bar at once ends the program.
+  void spaceOnTheChartsQuits() {
+    ScreenWindow& charts = open(ScreenId::frmGrafici);
+    QTRY_COMPARE(QApplication::focusWidget(), charts.controlWidget("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(lifetime_.ends, 1);
+  }
+};
+
+QTEST_MAIN(FruitCompositionChapterTest)
+#include "tst_fruit_composition_chapter.moc"
