@@ -2,6 +2,7 @@
 
 #include "media/bitmaps/BmpWriter.h"
 #include "media/bitmaps/IconWriter.h"
+#include "tools/charts/ChartCompiler.h"
 #include "tools/content/SvgRendering.h"
 #include "tools/pages/PageCompiler.h"
 
@@ -70,6 +71,7 @@ MediaResult<std::vector<std::byte>> compileSource(const ManifestEntry& entry, co
       if (suffix == u"page") result = compilePage(sourcePath, assetsRoot);
       break;
     case ManifestKind::EnhancedMetafile:
+      if (suffix == u"chart") result = compileChart(sourcePath);
       break;
   }
   if (!result) return entryError(entry, QString::fromStdString(result.error().message));
