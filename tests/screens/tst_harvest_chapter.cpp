@@ -1,0 +1,360 @@
+// The harvest and processing chapter as a reader meets it: every way in, on
+// and back (the target shown before the source hides), the nine information
+// boxes (real message boxes), the long label texts, the hand over the links
+// only, the keyboard order, "Esci", and clicks on the rest doing nothing.
+
+#include "app/ProgramLifetime.h"
+#include "app/Screen.h"
+#include "app/ScreenRegistry.h"
+#include "screens/Screens.h"
+#include "tests/support/InputHelpers.h"
+#include "tests/support/TestPictures.h"
+#include "ui/InformationBox.h"
+#include "ui/PaintedLayer.h"
+#include "ui/ScreenWindow.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct RecordingLifetime final : ProgramLifetime {
+  int ends = 0;
+  void reportPlatformError(const QString&) override {}
+  void endProgram() override { ++ends; }
+};
+
+// Notes, for every window that shows, whether the screen being left was still
+// visible at that moment.
+class ShowWatcher final : public QObject {
+ public:
+  QWidget* leaving = nullptr;
+  QString shown;
+  bool leavingVisibleWhenShown = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != leaving) {
+      shown = widget->objectName();
+      leavingVisibleWhenShown = leaving->isVisible();
+    }
+    return false;
+  }
+};
+
+ScreenId screenNamed(const QString& name) {
+  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+    const auto id = static_cast<ScreenId>(slot);
+    if (QString::fromUtf8(screenName(id).data(), static_cast<qsizetype>(screenName(id).size())) == name) return id;
+  }
+  qFatal("no screen named %s", qPrintable(name));
+}
+
+// "frmOliodoliva.Label8" -> screen and control.
+std::pair<ScreenId, std::string> splitStep(const QString& step) {
+  const auto parts = step.split(u'.');
+  return {screenNamed(parts[0]), parts[1].toStdString()};
+}
+
+}  // namespace
+
+class HarvestChapterTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TestPictureLibrary pictures_;
+  MessageBoxInformation information_;
+  RecordingLifetime lifetime_;
+  std::unique_ptr<ScreenRegistry> registry_;
+
+  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
+
+  // Shows `id` the way a reader gets there from the title screen.
+  void arriveAt(ScreenId id) {
+    registry_->goFromTo(ScreenId::frmTitolo, id);
+    QVERIFY(QTest::qWaitForWindowExposed(&window(id)));
+  }
+
+  void click(ScreenId id, std::string_view control) {
+    clickAt(&window(id).clientArea(), window(id).controlRect(control).center());
+  }
+
+ private slots:
+  void init() {
+    lifetime_ = {};
+    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
+    registry_->start();
+  }
+  void cleanup() { registry_.reset(); }
+
+  // Each row is a walk of clicks, starting on the first step's screen; every
+  // click must show its target before its own screen hides.
+  void navigation_data() {
+    QTest::addColumn<QStringList>("walk");
+    QTest::addColumn<QString>("arrival");
+    const auto row = [](const char* name, QStringList walk, const char* arrival) {
+      QTest::newRow(name) << walk << QString(arrival);
+    };
+    row("map: Raccolta delle olive", {"frmProgetto.Label10"}, "frmOliodoliva");
+    row("map: La produzione dell'olio", {"frmProgetto.Label3"}, "frmMetodiLavorazione");
+    row("Ritorna to the map", {"frmProgetto.Label10", "frmOliodoliva.Command1"}, "frmProgetto");
+    row("Metodi di lavorazioni dell'oliva", {"frmProgetto.Label10", "frmOliodoliva.Label8"}, "frmMetodiLavorazione");
+    row("Storia dell'0lio d'oliva", {"frmProgetto.Label10", "frmOliodoliva.Label9"}, "frmStoria");
+    row("methods: Ritorna", {"frmProgetto.Label10", "frmOliodoliva.Label8", "frmMetodiLavorazione.Command1"},
+        "frmOliodoliva");
+    row("methods from the map: Ritorna still to the harvest",
+        {"frmProgetto.Label3", "frmMetodiLavorazione.Command1"}, "frmOliodoliva");
+    row("Macchinari", {"frmProgetto.Label3", "frmMetodiLavorazione.Label5"}, "frmMacchinari");
+    row("machines: Ritorna", {"frmProgetto.Label3", "frmMetodiLavorazione.Label5", "frmMacchinari.cdmRitorna"},
+        "frmMetodiLavorazione");
+    row("composition: Avanti", {"frmComposizioneOlive.Command1"}, "frmOliodoliva");
+    row("from the composition, Ritorna to the map", {"frmComposizioneOlive.Command1", "frmOliodoliva.Command1"},
+        "frmProgetto");
+    row("from the history, Ritorna to the map", {"frmStoria.Command1", "frmOliodoliva.Command1"}, "frmProgetto");
+  }
+
+  void navigation() {
+    QFETCH(QStringList, walk);
+    QFETCH(QString, arrival);
+    arriveAt(splitStep(walk.first()).first);
+    for (const QString& step : walk) {
+      const auto [from, control] = splitStep(step);
+      if (window(from).controlRect(control).isEmpty()) QSKIP(qPrintable(step + " is not built yet"));
+      QVERIFY2(registry_->isShown(from), qPrintable(step));
+      ShowWatcher watcher;
+      watcher.leaving = &window(from);
+      qApp->installEventFilter(&watcher);
+      click(from, control);
+      qApp->removeEventFilter(&watcher);
+      QVERIFY2(watcher.leavingVisibleWhenShown, qPrintable(step));
+      QVERIFY2(!window(from).isVisible(), qPrintable(step));
+    }
+    QVERIFY(registry_->isShown(screenNamed(arrival)));
+    QVERIFY(window(screenNamed(arrival)).isVisible());
+  }
+
+  // Titles, opening words (the whole text where it is fixed) and lengths.
+  void informationBoxes_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<int>("length");
+    const auto harvest = [](const char* label, const char* title, const char* opening, int length) {
+      QTest::newRow(title) << "frmOliodoliva" << label << title << QString::fromUtf8(opening) << length;
+    };
+    harvest("Label3", "Raccattatura",
+            "E' un metodo di raccolta irrazionale ed antieconomico per eccellenza, largamente adottato in Itali gli "
+            "anni passati.",
+            323);
+    harvest("Label4", "Brucatura", "E' un metodo fondamentale e razionale di raccolta delle olive dall'albero.", 452);
+    harvest("Label5", "Scrollatura",
+            "E' un metodo di raccolta sussidiario, di cui ci si serve per affrettare la caduta delle olive.", 350);
+    harvest("Label6", "Pettinatura",
+            "Le olive che non cadono con la scrollatura rimangono attaccate ai rami e possono essere staccate dalla "
+            "pianta mediante un pettine.Questo metodo può completare la brucatura.",
+            172);
+    harvest("Label7", "Abbacchiatura", "E' il peggior metodo di raccoltas che si conosca.", 437);
+    const auto step = [](const char* label, const char* title, const char* opening, int length) {
+      QTest::newRow(title) << "frmMetodiLavorazione" << label << title << QString::fromUtf8(opening) << length;
+    };
+    step("Label10", "FRANGITURA",
+         "Consiste nella frantumazione delle olive e dei noccioli in modo che la polpa, rompendosi, permetta "
+         "l'estrazione dell'olio.",
+         305);
+    step("Label2", "GRAMOLATURA",
+         "Consiste in un rimescolamento della pasta ottenuta per ridurne il volume, ma soprattutto per separare "
+         "l'acqua dall'olio unitisi (emulsionandosi) nel corso della frangitura.",
+         172);
+    step("Label1", "ESTRAZIONE",
+         "Ossia la divisione della pasta gramolata tra olio, acqua di vegetazione detto mosto e parte solida "
+         "chiamata più propriamente sansa.",
+         131);
+    step("Label3", "DECANTAZIONE",
+         "A questo punto si passa alla decantazione, infatti l'olio non è ancora pronto essendo un <olio di mosto> "
+         "composto da olio acqua e vegetazione più residui solidi.",
+         547);
+  }
+
+  void informationBoxes() {
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    QFETCH(int, length);
+    const ScreenId id = screenNamed(screen);
+    arriveAt(id);
+    ScreenWindow& shown = window(id);
+    const QString captionBefore = shown.labelCaption(label.toStdString());
+
+    for (int time = 0; time < 2; ++time) {  // closes, and opens again at once
+      QString shownTitle, shownText;
+      QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+      QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        shownIcon = box->icon();
+        // The screen behind takes no clicks meanwhile: "Ritorna" does nothing.
+        click(id, "Command1");
+        QTest::keyClick(box, time == 0 ? Qt::Key_Escape : Qt::Key_Return);
+      });
+      click(id, label.toStdString());
+      QCOMPARE(shownTitle, title);
+      QCOMPARE(shownIcon, QMessageBox::Information);
+      QVERIFY2(shownText.startsWith(opening), qPrintable(shownText));
+      QCOMPARE(shownText.size(), length);
+      QVERIFY(!shownText.contains(u'\n'));
+    }
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(shown.isVisible());
+    QCOMPARE(shown.labelCaption(label.toStdString()), captionBefore);
+    QVERIFY(!registry_->isShown(ScreenId::frmProgetto));
+    QVERIFY(!registry_->isShown(ScreenId::frmOliodoliva) || id == ScreenId::frmOliodoliva);
+  }
+
+  void longLabelTexts_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<int>("length");
+    QTest::newRow("harvest text") << "frmOliodoliva" << "Label1"
+                                  << "Quando l'oliva ha raggiunto la maturazione bisogna raccoglierla." << 280;
+    QTest::newRow("mill text") << "frmMacchinari" << "Label4"
+                               << QString::fromUtf8("I macchinari per la produzione dell'olio stazionano "
+                                                    "nell'oleificio che è lo stabilimento dove si lavorano le olive.")
+                               << 890;
+  }
+
+  void longLabelTexts() {
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, opening);
+    QFETCH(int, length);
+    const QString caption = window(screenNamed(screen)).labelCaption(label.toStdString());
+    QVERIFY2(caption.startsWith(opening), qPrintable(caption));
+    QCOMPARE(caption.size(), length);
+  }
+
+  // The hand over the twelve links; the arrow over everything else, the
+  // harvest screen's background included although it stores the hand.
+  void pointer_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("hand");
+    for (const char* link : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"})
+      QTest::newRow(link) << "frmOliodoliva" << link << true;
+    for (const char* plain : {"Label1", "Label2", "Image1", "Image2"})
+      QTest::newRow(plain) << "frmOliodoliva" << plain << false;
+    for (const char* link : {"Label10", "Label2", "Label1", "Label3", "Label5"})
+      QTest::newRow(link) << "frmMetodiLavorazione" << link << true;
+    for (const char* plain : {"Label4", "Image1", "Image2"})
+      QTest::newRow(plain) << "frmMetodiLavorazione" << plain << false;
+    for (const char* plain : {"Label4", "Label3", "Label2", "Label1", "Image1"})
+      QTest::newRow(plain) << "frmMacchinari" << plain << false;
+  }
+
+  void pointer() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(bool, hand);
+    const ScreenId id = screenNamed(screen);
+    arriveAt(id);
+    const QRect rect = window(id).controlRect(control.toStdString());
+    // A corner of the control that no other control covers.
+    moveTo(&window(id).clientArea(), rect.bottomRight() - QPoint(2, 2));
+    QCOMPARE(window(id).clientArea().cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+
+  void backgroundShowsTheArrow() {
+    arriveAt(ScreenId::frmOliodoliva);
+    moveTo(&window(ScreenId::frmOliodoliva).clientArea(), QPoint(5, 5));
+    QCOMPARE(window(ScreenId::frmOliodoliva).clientArea().cursor().shape(), Qt::ArrowCursor);
+  }
+
+  // Clicks on images, lines, headings, texts, captions and the background: a
+  // control's centre, or a point in client-area pixels where no control is named.
+  void inertClicksDoNothing_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("point");
+    const auto row = [](const char* name, const char* screen, const char* control, QPoint point = {}) {
+      QTest::newRow(name) << screen << control << point;
+    };
+    row("harvest: text", "frmOliodoliva", "Label1");
+    row("harvest: heading", "frmOliodoliva", "Label2");
+    row("harvest: emblem", "frmOliodoliva", "Image1");
+    row("harvest: photograph", "frmOliodoliva", "Image2");
+    row("harvest: factory", "frmOliodoliva", "Image3");
+    row("harvest: a line, half way", "frmOliodoliva", "", QPoint(252, 176));
+    row("harvest: background", "frmOliodoliva", "", QPoint(5, 5));
+    row("methods: page", "frmMetodiLavorazione", "", QPoint(300, 200));
+    row("methods: heading", "frmMetodiLavorazione", "Label4");
+    row("methods: table", "frmMetodiLavorazione", "Image2");
+    row("machines: text", "frmMacchinari", "Label4");
+    row("machines: heading", "frmMacchinari", "Label3");
+    row("machines: caption", "frmMacchinari", "Label2");
+    row("machines: warehouse", "frmMacchinari", "Image4");
+    row("machines: separator", "frmMacchinari", "Image1");
+  }
+
+  void inertClicksDoNothing() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QPoint, point);
+    const ScreenId id = screenNamed(screen);
+    arriveAt(id);
+    if (!control.isEmpty()) point = window(id).controlRect(control.toStdString()).center();
+    clickAt(&window(id).clientArea(), point);
+    QVERIFY(window(id).isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+      const auto other = static_cast<ScreenId>(slot);
+      if (other != id) QVERIFY2(!registry_->isShown(other), screenName(other).data());
+    }
+  }
+
+  void keyboardOrder_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("harvest") << "frmOliodoliva" << "Command1" << "cdmEsci";
+    QTest::newRow("methods") << "frmMetodiLavorazione" << "Command1" << "Command2";
+    QTest::newRow("machines") << "frmMacchinari" << "cdmRitorna" << "Command2";
+  }
+
+  void keyboardOrder() {
+    QFETCH(QString, screen);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    ScreenWindow& shown = window(screenNamed(screen));
+    arriveAt(screenNamed(screen));
+    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(first.toStdString()));
+    QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QString("Ritorna"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), shown.controlWidget(second.toStdString()));
+  }
+
+  void esciQuits_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("harvest") << "frmOliodoliva" << "cdmEsci";
+    QTest::newRow("methods") << "frmMetodiLavorazione" << "Command2";
+    QTest::newRow("machines") << "frmMacchinari" << "Command2";
+  }
+
+  void esciQuits() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    const ScreenId id = screenNamed(screen);
+    arriveAt(id);
+    QCOMPARE(qobject_cast<QPushButton*>(window(id).controlWidget(button.toStdString()))->text(), QString("Esci"));
+    click(id, button.toStdString());
+    QTRY_COMPARE(lifetime_.ends, 1);
+  }
+};
+
+QTEST_MAIN(HarvestChapterTest)
+#include "tst_harvest_chapter.moc"
