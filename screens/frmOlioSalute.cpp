@@ -1,6 +1,25 @@
-// frmOlioSalute: "Olio e Salute". Its controls arrive with its chapter.
+// frmOlioSalute: olive oil as a remedy, set as a pharmacopoeia entry, with an
+// old olive tree and the bottles photograph at the right.
 
+#include "app/Screen.h"
 #include "screens/Screens.h"
+
+namespace {
+
+void frmOlioSalute_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
+void frmOlioSalute_Command2_Click(Screen& screen) { screen.quit(); }
+
+constexpr ControlDef kControls[] = {
+    {.kind = ControlKind::Button, .name = "Command2", .at = {3000, 6960}, .size = {1215, 495}, .caption = "Esci",
+     .tabIndex = 1, .handler = frmOlioSalute_Command2_Click},
+    {.kind = ControlKind::Button, .name = "Command1", .at = {720, 6960}, .size = {1215, 495}, .caption = "Ritorna",
+     .tabIndex = 0, .handler = frmOlioSalute_Command1_Click},
+    {.kind = ControlKind::Image, .name = "Image4", .at = {8760, 5280}, .size = {2505, 2175}, .hasPicture = true},
+    {.kind = ControlKind::Image, .name = "Image2", .at = {8400, 960}, .size = {3075, 3405}, .hasPicture = true},
+    {.kind = ControlKind::Image, .name = "Image1", .at = {120, 0}, .size = {9645, 6375}, .hasPicture = true},
+};
+
+}  // namespace
 
 namespace screens {
 
@@ -10,6 +29,7 @@ constexpr ScreenDefinition frmOlioSalute{
     .backColour = {0x00C00000},
     .designPosition = {60, 345},
     .designClientSize = {10140, 5535},
+    .controls = kControls,
 };
 
 }  // namespace screens
