@@ -1,0 +1,312 @@
+// The cooking and recipes chapter: every way into, through and out of the
+// kitchen screen and the six-page recipe book (each target shown before the
+// source hides), the book paged to its end and back again, "Ritorna" on page 1
+// leading to the kitchen however the book was opened, "Esci" everywhere, the
+// keyboard order, the window captions, the controls that do nothing, and the
+// built-in pictures sized as their images.
+
+#include "app/ProgramLifetime.h"
+#include "app/Screen.h"
+#include "app/ScreenRegistry.h"
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
+#include "screens/Screens.h"
+#include "tests/support/InputHelpers.h"
+#include "tests/support/TestPictures.h"
+#include "ui/InformationBox.h"
+#include "ui/PaintedLayer.h"
+#include "ui/ScreenWindow.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(ScreenId)
+
+namespace {
+
+struct RecordingLifetime final : ProgramLifetime {
+  int ends = 0;
+  void reportPlatformError(const QString&) override {}
+  void endProgram() override { ++ends; }
+};
+
+struct RecordingInformation final : InformationBox {
+  int shown = 0;
+  void show(QWidget*, const QString&, const QString&) override { ++shown; }
+};
+
+// Records "show X" and "hide X" for the program's windows, in order.
+class WindowEvents final : public QObject {
+ public:
+  WindowEvents() { qApp->installEventFilter(this); }
+  ~WindowEvents() override { qApp->removeEventFilter(this); }
+  QStringList seen;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !widget->isWindow()) return false;
+    if (event->type() == QEvent::Show) seen << "show " + widget->objectName();
+    if (event->type() == QEvent::Hide) seen << "hide " + widget->objectName();
+    return false;
+  }
+};
+
+QString nameOf(ScreenId id) { return QString::fromUtf8(screenName(id).data(), qsizetype(screenName(id).size())); }
+
+// The recipe book, page 1 to page 6.
+constexpr ScreenId kBook[] = {ScreenId::frmRicettario,  ScreenId::frmRicettario1, ScreenId::frmRicettario2,
+                              ScreenId::frmRicettario3, ScreenId::frmRicettario4, ScreenId::frmRicettario5};
+
+constexpr ScreenId kChapter[] = {ScreenId::frmOlioinCucina, ScreenId::frmRicettario,  ScreenId::frmRicettario1,
+                                 ScreenId::frmRicettario2,  ScreenId::frmRicettario3, ScreenId::frmRicettario4,
+                                 ScreenId::frmRicettario5};
+
+}  // namespace
+
+class CookingChapterTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TestPictureLibrary pictures_;
+  RecordingInformation information_;
+  RecordingLifetime lifetime_;
+  std::unique_ptr<ScreenRegistry> registry_;
+
+  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
+
+  // `id` reached from the title screen the way a handler goes there.
+  ScreenWindow& open(ScreenId id) {
+    registry_->goFromTo(ScreenId::frmTitolo, id);
+    ScreenWindow& shown = window(id);
+    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
+    return shown;
+  }
+
+  void click(ScreenWindow& on, const char* control) { clickAt(&on.clientArea(), on.controlRect(control).center()); }
+
+  int shownCount() const {
+    int count = 0;
+    for (std::size_t slot = 0; slot < kScreenCount; ++slot) count += registry_->isShown(ScreenId(slot)) ? 1 : 0;
+    return count;
+  }
+
+ private slots:
+  void init() {
+    information_ = {};
+    lifetime_ = {};
+    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
+    registry_->start();
+  }
+  void cleanup() { registry_.reset(); }
+
+  void eachLinkShowsItsTargetThenHides_data() {
+    QTest::addColumn<ScreenId>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<ScreenId>("target");
+    QTest::addColumn<bool>("isLink");
+    struct Row {
+      ScreenId from;
+      const char* control;
+      ScreenId target;
+      bool isLink;
+    };
+    const Row rows[] = {
+        {ScreenId::frmProgetto, "Label12", ScreenId::frmOlioinCucina, true},
+        {ScreenId::frmProgetto, "Label13", ScreenId::frmRicettario, true},
+        {ScreenId::frmOlioinCucina, "Command1", ScreenId::frmProgetto, false},
+        {ScreenId::frmOlioinCucina, "Label1", ScreenId::frmRicettario, true},
+        {ScreenId::frmRicettario, "Command1", ScreenId::frmOlioinCucina, false},
+        {ScreenId::frmRicettario, "cdmContinua", ScreenId::frmRicettario1, false},
+        {ScreenId::frmRicettario1, "Command1", ScreenId::frmRicettario, false},
+        {ScreenId::frmRicettario1, "cdmContinua", ScreenId::frmRicettario2, false},
+        {ScreenId::frmRicettario2, "Command1", ScreenId::frmRicettario1, false},
+        {ScreenId::frmRicettario2, "cdmContinua", ScreenId::frmRicettario3, false},
+        {ScreenId::frmRicettario3, "Command1", ScreenId::frmRicettario2, false},
+        {ScreenId::frmRicettario3, "cdmContinua", ScreenId::frmRicettario4, false},
+        {ScreenId::frmRicettario4, "Command1", ScreenId::frmRicettario3, false},
+        {ScreenId::frmRicettario4, "cdmContinua", ScreenId::frmRicettario5, false},
+        {ScreenId::frmRicettario5, "Command1", ScreenId::frmRicettario4, false},
+    };
+    for (const Row& row : rows) {
+      QTest::addRow("%s %s", screenName(row.from).data(), row.control)
+          << row.from << row.control << row.target << row.isLink;
+    }
+  }
+
+  void eachLinkShowsItsTargetThenHides() {
+    QFETCH(ScreenId, from);
+    QFETCH(QString, control);
+    QFETCH(ScreenId, target);
+    QFETCH(bool, isLink);
+    ScreenWindow& source = open(from);
+    const QRect rect = source.controlRect(control.toStdString());
+    if (isLink) {
+      moveTo(&source.clientArea(), rect.center());
+      QCOMPARE(source.clientArea().cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    WindowEvents events;
+    clickAt(&source.clientArea(), rect.center());
+    QCOMPARE(events.seen, (QStringList{"show " + nameOf(target), "hide " + nameOf(from)}));
+    QVERIFY(registry_->isShown(target));
+    QCOMPARE(shownCount(), 1);
+    QCOMPARE(information_.shown, 0);
+  }
+
+  // Opened from the map, five "Continua" reach page 6, five "Ritorna" pass
+  // back through every page to page 1, and page 1's "Ritorna" leads to the
+  // kitchen, not back to the map.
+  void theBookPagesForwardToItsEndAndBack() {
+    click(open(ScreenId::frmProgetto), "Label13");
+    QVERIFY(registry_->isShown(ScreenId::frmRicettario));
+
+    WindowEvents events;
+    QStringList expected;
+    for (std::size_t page = 0; page + 1 < std::size(kBook); ++page) {
+      click(window(kBook[page]), "cdmContinua");
+      expected << "show " + nameOf(kBook[page + 1]) << "hide " + nameOf(kBook[page]);
+    }
+    QVERIFY(window(ScreenId::frmRicettario5).controlWidget("cdmContinua") == nullptr);
+    for (std::size_t page = std::size(kBook) - 1; page > 0; --page) {
+      click(window(kBook[page]), "Command1");
+      expected << "show " + nameOf(kBook[page - 1]) << "hide " + nameOf(kBook[page]);
+    }
+    click(window(ScreenId::frmRicettario), "Command1");
+    expected << "show frmOlioinCucina" << "hide frmRicettario";
+
+    QCOMPARE(events.seen, expected);
+    QCOMPARE(shownCount(), 1);
+  }
+
+  // Page 6 has only "Ritorna" and "Esci", at the right of the page.
+  void theLastPageHasNoContinua() {
+    ScreenWindow& last = open(ScreenId::frmRicettario5);
+    const auto buttons = last.clientArea().findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(last.clientArea().childAt(QPoint(9720, 720) / 15 + QPoint(4, 4)), last.controlWidget("Command1"));
+    QCOMPARE(last.clientArea().childAt(QPoint(9720, 1800) / 15 + QPoint(4, 4)), last.controlWidget("Command3"));
+  }
+
+  void everyEsciQuits_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("frmOlioinCucina") << ScreenId::frmOlioinCucina << "cdmEsci";
+    for (ScreenId page : kBook) QTest::addRow("%s", screenName(page).data()) << page << "Command3";
+  }
+
+  void everyEsciQuits() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, control);
+    registry_->screen(ScreenId::frmRicettario2);  // other screens loaded and hidden change nothing
+    ScreenWindow& shown = open(screen);
+    QCOMPARE(qobject_cast<QPushButton*>(shown.controlWidget(control.toStdString()))->text(), QString("Esci"));
+    click(shown, control.toUtf8().constData());
+    QCOMPARE(lifetime_.ends, 1);
+    QVERIFY(registry_->hasQuit());
+  }
+
+  void keyboardOrderRunsOverTheButtons_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("frmOlioinCucina") << ScreenId::frmOlioinCucina << QStringList{"Command1", "cdmEsci"};
+    for (ScreenId page : kBook) {
+      QTest::addRow("%s", screenName(page).data())
+          << page
+          << (page == ScreenId::frmRicettario5 ? QStringList{"Command1", "Command3"}
+                                               : QStringList{"Command1", "cdmContinua", "Command3"});
+    }
+  }
+
+  void keyboardOrderRunsOverTheButtons() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QStringList, order);
+    ScreenWindow& shown = open(screen);
+    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
+    for (qsizetype next = 1; next <= order.size(); ++next) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[next % order.size()].toStdString()));
+    }
+  }
+
+  // The title bar changes from page to page exactly as designed.
+  void windowCaptions_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("caption");
+    const QString book = QStringLiteral("Ricettario all'olio d'oliva e di olive");
+    QTest::newRow("kitchen") << ScreenId::frmOlioinCucina << "Olio d'oliva in Cucina";
+    QTest::newRow("page 1") << ScreenId::frmRicettario << book;
+    QTest::newRow("page 2") << ScreenId::frmRicettario1 << book;
+    QTest::newRow("page 3") << ScreenId::frmRicettario2 << "Recettario all'olio d'oliva e di olive";
+    QTest::newRow("page 4") << ScreenId::frmRicettario3 << "Ricettario all'olio d'olive e di olive";
+    QTest::newRow("page 5") << ScreenId::frmRicettario4 << book;
+    QTest::newRow("page 6") << ScreenId::frmRicettario5 << book;
+  }
+
+  void windowCaptions() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, caption);
+    QCOMPARE(open(screen).windowTitle(), caption);
+  }
+
+  // Images, the book's headings, the rule of page 6 and the backgrounds have
+  // no handler: the pointer stays the arrow and a click changes nothing.
+  void inertControlsDoNothing_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("control");
+    for (ScreenId id : kChapter) {
+      for (const ControlDef& control : screenCatalogue()[slotOf(id)]->controls) {
+        if (control.kind == ControlKind::Button || control.handler) continue;
+        QTest::addRow("%s %s", screenName(id).data(), control.name.data()) << id << QString::fromUtf8(control.name);
+      }
+      QTest::addRow("%s background", screenName(id).data()) << id << QString();
+    }
+  }
+
+  void inertControlsDoNothing() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, control);
+    ScreenWindow& shown = open(screen);
+    // Aim just inside the control's visible top-left corner, clear of what is
+    // listed above it; the background is a bottom-left point no control covers.
+    const QRect visible = control.isEmpty() ? QRect(0, 554, 12, 12)
+                                            : shown.controlRect(control.toStdString()) & QRect(0, 0, 800, 600);
+    const QPoint point = visible.topLeft() + QPoint(std::min(6, visible.width() / 2), 6);
+    moveTo(&shown.clientArea(), point);
+    QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
+    clickAt(&shown.clientArea(), point);
+    QVERIFY(shown.isVisible());
+    QCOMPARE(shownCount(), 1);
+    QCOMPARE(information_.shown, 0);
+    QCOMPARE(lifetime_.ends, 0);
+  }
+
+  // Every picture of the chapter that is built in is exactly as large as the
+  // image that shows it, rounded to whole pixels.
+  void picturesFitTheirImages_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("image");
+    for (ScreenId id : kChapter) {
+      for (const ControlDef& control : screenCatalogue()[slotOf(id)]->controls) {
+        if (control.kind != ControlKind::Image) continue;
+        QTest::addRow("%s %s", screenName(id).data(), control.name.data()) << id << QString::fromUtf8(control.name);
+      }
+    }
+  }
+
+  void picturesFitTheirImages() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, image);
+    const auto controls = screenCatalogue()[slotOf(screen)]->controls;
+    const auto control = std::find_if(controls.begin(), controls.end(),
+                                      [&](const ControlDef& c) { return QString::fromUtf8(c.name) == image; });
+    QVERIFY(control != controls.end() && control->hasPicture);
+    const EmbeddedPictureLibrary library(builtInItems());
+    const SharedPicture picture = library.picture((nameOf(screen) + "." + image + ".Picture").toStdString());
+    if (picture == nullptr) QSKIP("this picture is not built in yet");
+    QCOMPARE(picture->sizeInPixels() * 15, QSize(control->size.width, control->size.height));
+  }
+};
+
+QTEST_MAIN(CookingChapterTest)
+#include "tst_cooking_chapter.moc"
