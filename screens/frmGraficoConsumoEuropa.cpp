@@ -1,6 +1,23 @@
-// frmGraficoConsumoEuropa: "Produzione di Olio di Oliva nell'Unione Europea". Its controls arrive with its chapter.
+// frmGraficoConsumoEuropa: "Produzione di Olio di Oliva nell'Unione Europea".
+// The chart of the Union's production, season by season and country by country.
 
+#include "app/Screen.h"
 #include "screens/Screens.h"
+
+namespace {
+
+void frmGraficoConsumoEuropa_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmConsumoEuropa); }
+void frmGraficoConsumoEuropa_Command2_Click(Screen& screen) { screen.quit(); }
+
+constexpr ControlDef kControls[] = {
+    {.kind = ControlKind::Button, .name = "Command2", .at = {5280, 6720}, .size = {1215, 495}, .caption = "Esci",
+     .tabIndex = 1, .handler = frmGraficoConsumoEuropa_Command2_Click},
+    {.kind = ControlKind::Button, .name = "Command1", .at = {2280, 6720}, .size = {1215, 495}, .caption = "Ritorna",
+     .tabIndex = 0, .handler = frmGraficoConsumoEuropa_Command1_Click},
+    {.kind = ControlKind::Image, .name = "Image1", .at = {360, 480}, .size = {10530, 5400}, .hasPicture = true},
+};
+
+}  // namespace
 
 namespace screens {
 
@@ -10,6 +27,7 @@ constexpr ScreenDefinition frmGraficoConsumoEuropa{
     .backColour = {0x00C00000},
     .designPosition = {60, 345},
     .designClientSize = {9735, 5715},
+    .controls = kControls,
 };
 
 }  // namespace screens
