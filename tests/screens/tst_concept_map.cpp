@@ -2,11 +2,11 @@
 // before the map hides; the plain boxes, lines and background do nothing;
 // "Ritorna", "Esci" and printing the map.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "print/PrinterService.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -18,12 +18,6 @@
 #include <QTest>
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 struct RecordingPrinter final : PrinterService {
   std::vector<std::string> pages;

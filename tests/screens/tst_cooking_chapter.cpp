@@ -5,12 +5,12 @@
 // keyboard order, the window captions, the controls that do nothing, and the
 // built-in pictures sized as their images.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -25,12 +25,6 @@
 Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 struct RecordingInformation final : InformationBox {
   int shown = 0;

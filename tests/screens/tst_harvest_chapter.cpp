@@ -3,10 +3,10 @@
 // boxes (real message boxes), the long label texts, the hand over the links
 // only, the keyboard order, "Esci", and clicks on the rest doing nothing.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -19,12 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 // Notes, for every window that shows, whether the screen being left was still
 // visible at that moment.

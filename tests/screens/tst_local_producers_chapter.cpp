@@ -4,12 +4,12 @@
 // hand, the keyboard order runs over the buttons, and the built-in pictures
 // have the sizes their images are designed with.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -22,12 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 struct RecordingInformation final : InformationBox {
   int shown = 0;

@@ -7,10 +7,10 @@
 // nothing, among them the label hidden under frmConsumoItalia's frame and the
 // empty image of the world chart screen.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -25,12 +25,6 @@
 Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 struct RecordingInformation final : InformationBox {
   int shown = 0;

@@ -4,11 +4,11 @@
 // keyboard order, the hand over "Scheda tecnica" only, and the controls that
 // do nothing.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "print/PrinterService.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -23,12 +23,6 @@
 Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 struct RecordingPrinter final : PrinterService {
   std::vector<std::string> pages;

@@ -2,10 +2,10 @@
 // information boxes (real message boxes), the File menu and quitting.
 
 #include "app/ContentText.h"
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -20,12 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 // that show the hand and do nothing, "Ritorna" (hide first), Alt+E, the
 // keyboard order and the pointer over the background.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -15,12 +15,6 @@
 #include <QTest>
 
 namespace {
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 struct RecordingInformation final : InformationBox {
   std::vector<std::pair<QString, QString>> shown;
