@@ -262,17 +262,27 @@ int ScreenWindow::checkBoxValue(std::string_view checkBox) const {
 }
 
 QRect ScreenWindow::controlRect(std::string_view control) const {
-  if (const PaintedPlace* place = findPainted(control)) {
-    QRect inDesign = place->layer->find(control)->rect;
-    for (const QWidget* layer = place->layer; layer != clientArea_; layer = layer->parentWidget()) {
-      inDesign.translate(dynamic_cast<const ModelPainted&>(*layer).designGeometry().topLeft());
-    }
-    return clientArea_->placement().toClientRounded(inDesign);
-  }
+  if (findPainted(control) != nullptr) return clientArea_->placement().toClientRounded(controlDesignRect(control));
   if (QWidget* widget = controlWidget(control)) {
     return QRect(widget->mapTo(clientArea_, QPoint(0, 0)), widget->size());
   }
   return {};
+}
+
+QRect ScreenWindow::controlDesignRect(std::string_view control) const {
+  QRect inDesign;
+  const QWidget* layer = nullptr;
+  if (const PaintedPlace* place = findPainted(control)) {
+    inDesign = place->layer->find(control)->rect;
+    layer = place->layer;
+  } else if (QWidget* widget = controlWidget(control)) {
+    inDesign = dynamic_cast<const ModelPainted&>(*widget).designGeometry();
+    layer = widget->parentWidget();
+  }
+  for (; layer != nullptr && layer != clientArea_; layer = layer->parentWidget()) {
+    inDesign.translate(dynamic_cast<const ModelPainted&>(*layer).designGeometry().topLeft());
+  }
+  return inDesign;
 }
 
 QWidget* ScreenWindow::controlWidget(std::string_view control) const {

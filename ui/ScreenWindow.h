@@ -48,6 +48,8 @@ class ScreenWindow final : public QMainWindow {
   // area's scale (for a control inside a frame, mapped out of the frame); an
   // empty rectangle for an unknown name.
   QRect controlRect(std::string_view control) const;
+  // The same in design pixels, whatever the scale.
+  QRect controlDesignRect(std::string_view control) const;
   // The widget of a windowed control (button, check box, frame, picture box).
   QWidget* controlWidget(std::string_view control) const;
   // The client-area size of the restored window, from the definition.
