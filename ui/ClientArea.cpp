@@ -46,9 +46,23 @@ void ClientArea::paintArea(QPainter& painter, QSize size, const ClientAreaPlacem
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatio();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+    surface_ = QImage(pixels, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
+  }
+  {
+    QPainter whole(&surface_);
+    paintArea(whole, size(), placement_);
+  }
   QPainter painter(this);
-  painter.setClipRegion(event->region());
-  paintArea(painter, size(), placement_);
+  for (const QRect& part : event->region()) painter.drawImage(part, surface_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+}
+
+void ClientArea::hideEvent(QHideEvent* event) {
+  PaintedLayer::hideEvent(event);
+  surface_ = QImage();
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

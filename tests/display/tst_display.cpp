@@ -18,8 +18,10 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -162,14 +164,11 @@ class DisplayTest : public QObject {
     return window;
   }
 
-  // What may differ between two looks: the flag waves by itself; and with a
-  // pixel ratio, a native window of an odd number of pixels has no room for
-  // the last row or column of the logical size.
+  // What may differ between two looks: with a pixel ratio, a native window
+  // of an odd number of pixels has no room for the last row or column of the
+  // logical size. (The flag's waving is stopped for these tests.)
   QList<QRect> leftOut(ScreenWindow& window) const {
     QList<QRect> areas;
-    if (window.definition().id == ScreenId::frmTitolo) {
-      areas << deviceRect(window.controlRect("imgCorrente"), window.devicePixelRatio());
-    }
     if (window.devicePixelRatio() != 1) {
       const QSize device = deviceRect(window.clientArea().rect(), window.devicePixelRatio()).size();
       areas << QRect(0, device.height() - 1, device.width(), 1) << QRect(device.width() - 1, 0, 1, device.height());
@@ -189,6 +188,9 @@ class DisplayTest : public QObject {
     registry_ = std::make_unique<ScreenRegistry>(
         screenCatalogue(), PlatformServices{.pictures = pictures_, .information = information_, .lifetime = lifetime_});
     registry_->start();
+    // The flag waves by itself; held still, each look at the title screen
+    // sees the same frame.
+    for (QTimer* timer : registry_->screen(ScreenId::frmTitolo).window().findChildren<QTimer*>()) timer->stop();
     const QSize screen = QGuiApplication::primaryScreen()->size();
     qInfo("platform %s, screen %dx%d, device pixel ratio %.2f", qPrintable(QGuiApplication::platformName()),
           screen.width(), screen.height(), QGuiApplication::primaryScreen()->devicePixelRatio());
@@ -253,6 +255,25 @@ class DisplayTest : public QObject {
       ++labels;
     }
     qInfo("%d labels compared at scale %.3f", labels, scale);
+  }
+
+  void partialRepaintsMatchWholeOnes_data() { addScreenRows(); }
+
+  // The window system asks for parts of a window to be painted again (a box
+  // closed over it, a button's focus, the flag). Repainted piece by piece, in
+  // pieces that fall across the pixels of scaled lines and pictures, the
+  // screen still shows exactly what it shows painted whole.
+  void partialRepaintsMatchWholeOnes() {
+    QFETCH(int, slot);
+    ScreenWindow& window = showOnly(ScreenId(slot));
+    QTRY_VERIFY(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    settled(window);
+    QWidget& client = window.clientArea();
+    const int across = client.width() / 5 + 3, down = client.height() / 4 + 3;  // not a divisor of the scale
+    for (int y = 0; y < client.height(); y += down) {
+      for (int x = 0; x < client.width(); x += across) client.repaint(QRect(x, y, across, down));
+    }
+    QCOMPARE(differingPixels(settled(window), modelOf(window), leftOut(window)), 0);
   }
 
   // On the largest displays a page's text is drawn at the display's
