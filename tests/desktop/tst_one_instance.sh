@@ -2,7 +2,8 @@
 # One running copy per user. A second start while the program is open (its
 # window minimised) brings that window back to the front and ends with
 # status 0; only the first copy plays the anthem. After the first copy is
-# killed outright, leaving its lock and socket behind, a new start works.
+# killed outright, leaving its lock and socket behind, a new start works and
+# guards in its turn.
 set -euo pipefail
 source "$(dirname "$0")/desktop_session.sh"
 build_dir="$1"
@@ -43,4 +44,10 @@ start_program "$olio"
 third=$STARTED_PID
 wait_for_title_window "$third" >/dev/null || fail "no title window after the first copy was killed"
 wait_until 'playing_pids | grep -qx "$third"' 20 || fail "the new copy does not play"
+# ...and it guards again: the next start is answered by it, not run beside it.
+start_program "$olio"
+fourth=$STARTED_PID
+wait_until '! kill -0 "$fourth" 2>/dev/null' 15 || fail "a start after the restart did not end"
+wait "$fourth" || fail "a start after the restart ended with status $?"
+[ "$(playing_pids | sort -u)" = "$third" ] || fail "processes playing after the restart: $(playing_pids | tr '\n' ' ')"
 echo "PASS: second start raised the first and ended; a start after a crash works"
