@@ -16,7 +16,7 @@ package_status() { dpkg-query -W -f='${db:Status-Status}' olio 2>/dev/null || tr
 
 echo "Package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 remove_package() {
   if [ "$(package_status)" = installed ]; then
