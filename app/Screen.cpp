@@ -67,3 +67,5 @@ int& Screen::keptValue(std::string_view name) {
 void Screen::deliver(const EventHandler& handler, int argument) { registry_.dispatch(handler, *this, argument); }
 
 void Screen::closeRequested() { registry_.quit(); }
+
+void Screen::fullScreenToggleRequested() { registry_.toggleFullScreen(); }

@@ -63,6 +63,7 @@ class Screen final : public EventSink {
   // EventSink
   void deliver(const EventHandler& handler, int argument) override;
   void closeRequested() override;
+  void fullScreenToggleRequested() override;
 
  private:
   const ScreenDefinition& definition_;

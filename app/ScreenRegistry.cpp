@@ -48,9 +48,24 @@ void ScreenRegistry::show(ScreenId id) {
   if (quitting_) return;
   ScreenWindow& window = screen(id).window();
   if (quitting_) return;  // the load step may have ended the program
-  if (!window.isVisible()) window.showMaximized();
+  if (!window.isVisible()) showInMode(window);
   window.raise();
   window.activateWindow();
+}
+
+void ScreenRegistry::showInMode(ScreenWindow& window) const {
+  if (fullScreen_) {
+    window.showFullScreen();
+  } else {
+    window.showMaximized();
+  }
+}
+
+void ScreenRegistry::toggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  for (const auto& slot : slots_) {
+    if (slot && slot->window().isVisible()) showInMode(slot->window());
+  }
 }
 
 void ScreenRegistry::hide(ScreenId id) {

@@ -12,6 +12,7 @@
 #include <span>
 
 class Screen;
+class ScreenWindow;
 
 // The definitions of all screens, in slot order.
 using ScreenCatalogue = std::span<const ScreenDefinition* const, kScreenCount>;
@@ -44,15 +45,22 @@ class ScreenRegistry {
   void quit();
   bool hasQuit() const { return quitting_; }
 
+  // Full screen is the program's mode, not one window's: while it is on,
+  // every screen shows on the whole display, without title bar or panel.
+  void toggleFullScreen();
+  bool isFullScreen() const { return fullScreen_; }
+
   // Runs one handler to its end. A platform operation that fails inside it
   // shows the platform's error message and ends the program.
   void dispatch(const EventHandler& handler, Screen& screen, int argument);
 
  private:
   Screen& load(ScreenId id);
+  void showInMode(ScreenWindow& window) const;
 
   ScreenCatalogue catalogue_;
   const PlatformServices services_;
   std::array<std::unique_ptr<Screen>, kScreenCount> slots_;
   bool quitting_ = false;
+  bool fullScreen_ = false;
 };

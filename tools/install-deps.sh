@@ -15,7 +15,7 @@ test_packages=(
   libbenchmark-dev
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
 )
 package_packages=(dpkg-dev file lintian)
 

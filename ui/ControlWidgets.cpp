@@ -12,16 +12,15 @@ void ScreenButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void ScreenButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  paintModel(painter);
-}
+// The client area draws every control at its scale; the widget only stands
+// for the control.
+void ScreenButton::paintEvent(QPaintEvent*) {}
 
 // The classic raised button: face, a two-step bevel (sunken while pressed),
 // the caption centred with its access key underlined, a dotted focus mark.
 void ScreenButton::paintModel(QPainter& painter) const {
   painter.save();
-  const QRect face = rect();
+  const QRect face = designRect();
   painter.fillRect(face, palette().color(QPalette::Button));
   const bool sunken = isDown();
   const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
@@ -51,16 +50,14 @@ void ScreenButton::paintModel(QPainter& painter) const {
   painter.restore();
 }
 
-void ScreenCheckBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  paintModel(painter);
-}
+void ScreenCheckBox::paintEvent(QPaintEvent*) {}
 
 void ScreenCheckBox::paintModel(QPainter& painter) const {
   painter.save();
-  painter.fillRect(rect(), palette().color(QPalette::Window));
+  const QRect whole = designRect();
+  painter.fillRect(whole, palette().color(QPalette::Window));
   constexpr int kBox = 13;
-  const QRect box(0, (height() - kBox) / 2, kBox, kBox);
+  const QRect box(0, (whole.height() - kBox) / 2, kBox, kBox);
   painter.fillRect(box, Qt::white);
   // Sunken edge: dark above and left, light below and right.
   painter.setPen(QColor(128, 128, 128));
@@ -76,7 +73,7 @@ void ScreenCheckBox::paintModel(QPainter& painter) const {
     painter.setPen(QPen(Qt::black, 2));
     painter.drawPolyline(tick, 3);
   }
-  const QRect caption = rect().adjusted(kBox + 2, 0, 0, 0);
+  const QRect caption = whole.adjusted(kBox + 2, 0, 0, 0);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setFont(font());
   painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
@@ -96,10 +93,10 @@ FrameWidget::FrameWidget(EventSink& events, QWidget* parent, QString caption, QC
       captionFont_(std::move(font)) {}
 
 void FrameWidget::paintBackground(QPainter& painter) const {
-  painter.fillRect(rect(), fill());
+  painter.fillRect(designRect(), fill());
   const QFontMetrics metrics(captionFont_);
   const int borderTop = metrics.height() / 2;
-  const QRect border = rect().adjusted(0, borderTop, -2, -2);
+  const QRect border = designRect().adjusted(0, borderTop, -2, -2);
   // Etched: a dark line with a light one beside it.
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QColor(128, 128, 128));
@@ -119,17 +116,14 @@ void FrameWidget::paintBackground(QPainter& painter) const {
 PictureBoxWidget::PictureBoxWidget(QWidget* parent, QColor back, SharedPicture picture)
     : QFrame(parent), back_(std::move(back)), picture_(std::move(picture)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(2);
+  setLineWidth(kBorderWidth);
 }
 
-void PictureBoxWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  paintModel(painter);
-}
+void PictureBoxWidget::paintEvent(QPaintEvent*) {}
 
 void PictureBoxWidget::paintModel(QPainter& painter) const {
   painter.save();
-  const QRect inside = contentsRect();
+  const QRect inside = designRect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
   painter.fillRect(inside, back_);
   if (picture_) {
     painter.setClipRect(inside, Qt::IntersectClip);
@@ -137,7 +131,7 @@ void PictureBoxWidget::paintModel(QPainter& painter) const {
   }
   // The sunken border: shadow and dark above and left, light and face below
   // and right.
-  const QRect outer = rect().adjusted(0, 0, -1, -1);
+  const QRect outer = designRect().adjusted(0, 0, -1, -1);
   const QRect inner = outer.adjusted(1, 1, -1, -1);
   const auto edge = [&](QRect r, QColor topLeft, QColor bottomRight) {
     painter.setPen(topLeft);

@@ -65,6 +65,7 @@ class PictureBoxWidget final : public QFrame, public ModelPainted {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  static constexpr int kBorderWidth = 2;
   QColor back_;
   SharedPicture picture_;
 };

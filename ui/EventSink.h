@@ -12,4 +12,6 @@ class EventSink {
   virtual void deliver(const EventHandler& handler, int argument) = 0;
   // The window's close button or the system's close command.
   virtual void closeRequested() = 0;
+  // F11: full screen on or off. The program decides for all its windows.
+  virtual void fullScreenToggleRequested() {}
 };

@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <ranges>
 
 PaintedLayer::PaintedLayer(EventSink& events, QWidget* parent) : QWidget(parent), events_(events) {
   setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  // Controls keep their designed places whatever the window's size.
+  // The client area places its controls itself, whatever the window's size.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
@@ -46,17 +46,28 @@ const PaintedControl* PaintedLayer::controlAt(QPoint point) const {
   return nullptr;
 }
 
+QPointF PaintedLayer::toDesign(QPointF widgetPoint) const {
+  const auto* parent = qobject_cast<const PaintedLayer*>(parentWidget());
+  if (parent == nullptr) return widgetPoint;
+  return parent->toDesign(widgetPoint + pos()) - designGeometry().topLeft();
+}
+
+QRect PaintedLayer::toWidget(const QRect& area) const {
+  const auto* parent = qobject_cast<const PaintedLayer*>(parentWidget());
+  if (parent == nullptr) return area;
+  return parent->toWidget(area.translated(designGeometry().topLeft())).translated(-pos());
+}
+
+void PaintedLayer::updateDesignRect(const QRect& area) { update(toWidget(area)); }
+
 void PaintedLayer::paintBackground(QPainter& painter) const {
-  // A page may be larger than the layer's widget, which is sized only when its
-  // window is shown: fill what the page asks for.
-  painter.fillRect(painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect(), fill_);
+  painter.fillRect(designRect(), fill_);
   if (backgroundPicture_) backgroundPicture_->draw(painter, QPoint(0, 0));
 }
 
-void PaintedLayer::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  paintModel(painter);
-}
+// The root of the client area draws the whole tree at its scale, this layer
+// with it; the widget only stands for the layer.
+void PaintedLayer::paintEvent(QPaintEvent*) {}
 
 void PaintedLayer::paintModel(QPainter& painter) const {
   painter.save();
@@ -85,15 +96,20 @@ void PaintedLayer::paintModel(QPainter& painter) const {
   painter.restore();
 }
 
+const PaintedControl* PaintedLayer::controlAtWidgetPoint(QPointF widgetPoint) const {
+  const QPointF design = toDesign(widgetPoint);
+  return controlAt(QPoint(static_cast<int>(std::floor(design.x())), static_cast<int>(std::floor(design.y()))));
+}
+
 void PaintedLayer::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = controlAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) pressed_ = controlAtWidgetPoint(event->position());
   event->accept();  // a click never passes on to what lies beneath
 }
 
 void PaintedLayer::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
-  const PaintedControl* released = controlAt(event->position().toPoint());
+  const PaintedControl* released = controlAtWidgetPoint(event->position());
   const PaintedControl* pressed = std::exchange(pressed_, nullptr);
   if (released == nullptr || released != pressed) return;
   const ControlDef& definition = *released->definition;
@@ -101,12 +117,12 @@ void PaintedLayer::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaintedLayer::mouseMoveEvent(QMouseEvent* event) {
-  updatePointer(event->position().toPoint());
+  updatePointer(event->position());
   event->accept();
 }
 
-void PaintedLayer::updatePointer(QPoint point) {
-  const PaintedControl* over = controlAt(point);
+void PaintedLayer::updatePointer(QPointF widgetPoint) {
+  const PaintedControl* over = controlAtWidgetPoint(widgetPoint);
   if (over == hovered_ && over != nullptr) return;
   hovered_ = over;
   if (over != nullptr && over->cursor) {

@@ -5,6 +5,10 @@
 // top, and routes clicks and the pointer by the same order. Windowed controls
 // (buttons, check box, frames, picture boxes) are child widgets and so lie
 // above every painted control of the layer.
+//
+// A layer works in design pixels. The screen's root layer (ClientArea) draws
+// the whole tree at its scale; a frame's layer only maps its widget's pixels
+// to design pixels through its parent.
 
 #include "media/Picture.h"
 #include "ui/LabelPainter.h"
@@ -44,8 +48,17 @@ class PaintedLayer : public QWidget, public ModelPainted {
   PaintedControl* find(std::string_view name);
   const PaintedControl* find(std::string_view name) const;
 
-  // The topmost visible painted control under `point` (lines take no clicks).
+  // The topmost visible painted control under `point`, in design pixels
+  // (lines take no clicks).
   const PaintedControl* controlAt(QPoint point) const;
+
+  // From this layer's widget pixels to its design pixels, and back: the whole
+  // widget pixels that a design rectangle touches.
+  virtual QPointF toDesign(QPointF widgetPoint) const;
+  virtual QRect toWidget(const QRect& area) const;
+
+  // Repaints what lies under a design rectangle of this layer.
+  void updateDesignRect(const QRect& area);
 
   // The background and the painted controls, last listed first.
   void paintModel(QPainter& painter) const override;
@@ -63,7 +76,8 @@ class PaintedLayer : public QWidget, public ModelPainted {
   QColor fill() const { return fill_; }
 
  private:
-  void updatePointer(QPoint point);
+  const PaintedControl* controlAtWidgetPoint(QPointF widgetPoint) const;
+  void updatePointer(QPointF widgetPoint);
 
   EventSink& events_;
   QColor fill_;

@@ -2,13 +2,15 @@
 
 #include "app/ContentText.h"
 
+#include "ui/ClientArea.h"
 #include "ui/ControlWidgets.h"
+#include "ui/DesignDesktop.h"
 #include "ui/EventSink.h"
-#include "ui/PaintedLayer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,7 +33,8 @@ void paintWithColours(QWidget& widget, const QColor& back, const QColor& fore) {
   palette.setColor(QPalette::WindowText, fore);
   palette.setColor(QPalette::ButtonText, fore);
   widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
+  // The client area paints the control; the widget stays transparent.
+  widget.setAutoFillBackground(false);
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   setWindowTitle(fromUtf8(definition.caption));
   setWindowIcon(pictures.icon(name + ".Icon"));
 
-  clientArea_ = new PaintedLayer(events, this);
+  clientArea_ = new ClientArea(events, this);
   clientArea_->setObjectName(QStringLiteral("clientArea"));
   clientArea_->setFill(toQColor(definition.backColour));
   if (definition.hasBackgroundPicture) clientArea_->setBackgroundPicture(pictures.picture(name + ".Picture"));
@@ -56,10 +59,13 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   buildControls(definition.controls, *clientArea_);
   buildMenu(definition.menu);
   setKeyboardOrder();
+  auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(fullScreen, &QShortcut::activated, this, [this] { events_.fullScreenToggleRequested(); });
 
+  const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
+  clientArea_->setDesignSize(designClientArea(menuHeight));
   // A restored window's client area has the designed size.
   const QSize client = designClientSize();
-  const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
   resize(client.width(), client.height() + menuHeight);
 }
 
@@ -145,8 +151,7 @@ void ScreenWindow::buildWindowed(const ControlDef& control, PaintedLayer& contai
     case ControlKind::Button: {
       auto* button = new ScreenButton(fromUtf8(control.caption), &container);
       paintWithColours(*button, toQColor(SystemColour::ButtonFace), toQColor(SystemColour::ButtonText));
-      button->setAutoFillBackground(false);
-      connect(button, &QPushButton::clicked, this, [this, &control] {
+          connect(button, &QPushButton::clicked, this, [this, &control] {
         if (control.handler) events_.deliver(control.handler, control.index);
       });
       widget = button;
@@ -178,6 +183,7 @@ void ScreenWindow::buildWindowed(const ControlDef& control, PaintedLayer& contai
       return;
   }
   widget->setObjectName(fromUtf8(control.name));
+  dynamic_cast<ModelPainted&>(*widget).setDesignGeometry(pixelRect(control));
   widget->setGeometry(pixelRect(control));
   widget->setFont(fontFor(control));
   widget->setVisible(control.visible);
@@ -247,7 +253,7 @@ void ScreenWindow::setImagePicture(std::string_view image, SharedPicture picture
   // The image takes the size of its new picture; without one it keeps its size.
   if (picture) control.rect.setSize(picture->sizeInPixels());
   control.picture = std::move(picture);
-  place->layer->update(before.united(control.rect));
+  place->layer->updateDesignRect(before.united(control.rect));
 }
 
 int ScreenWindow::checkBoxValue(std::string_view checkBox) const {
@@ -256,15 +262,27 @@ int ScreenWindow::checkBoxValue(std::string_view checkBox) const {
 }
 
 QRect ScreenWindow::controlRect(std::string_view control) const {
-  if (const PaintedPlace* place = findPainted(control)) {
-    const QRect inLayer = place->layer->find(control)->rect;
-    if (place->layer == clientArea_) return inLayer;
-    return inLayer.translated(place->layer->mapTo(clientArea_, QPoint(0, 0)));
-  }
+  if (findPainted(control) != nullptr) return clientArea_->placement().toClientRounded(controlDesignRect(control));
   if (QWidget* widget = controlWidget(control)) {
     return QRect(widget->mapTo(clientArea_, QPoint(0, 0)), widget->size());
   }
   return {};
+}
+
+QRect ScreenWindow::controlDesignRect(std::string_view control) const {
+  QRect inDesign;
+  const QWidget* layer = nullptr;
+  if (const PaintedPlace* place = findPainted(control)) {
+    inDesign = place->layer->find(control)->rect;
+    layer = place->layer;
+  } else if (QWidget* widget = controlWidget(control)) {
+    inDesign = dynamic_cast<const ModelPainted&>(*widget).designGeometry();
+    layer = widget->parentWidget();
+  }
+  for (; layer != nullptr && layer != clientArea_; layer = layer->parentWidget()) {
+    inDesign.translate(dynamic_cast<const ModelPainted&>(*layer).designGeometry().topLeft());
+  }
+  return inDesign;
 }
 
 QWidget* ScreenWindow::controlWidget(std::string_view control) const {

@@ -6,6 +6,7 @@
 // box's value) for as long as the screen stays loaded.
 
 #include "media/PictureLibrary.h"
+#include "ui/ClientArea.h"
 #include "ui/ScreenDefinition.h"
 
 #include <QMainWindow>
@@ -29,7 +30,8 @@ class ScreenWindow final : public QMainWindow {
   const ScreenDefinition& definition() const { return definition_; }
 
   // The client area: everything below the title bar and menu bar.
-  PaintedLayer& clientArea() { return *clientArea_; }
+  ClientArea& clientArea() { return *clientArea_; }
+  const ClientArea& clientArea() const { return *clientArea_; }
 
   // Starts the screen's timers; they then tick until the program ends, shown
   // or hidden.
@@ -42,9 +44,12 @@ class ScreenWindow final : public QMainWindow {
   void setImagePicture(std::string_view image, SharedPicture picture);
   int checkBoxValue(std::string_view checkBox) const;
 
-  // Where a control lies, in client-area pixels (for a control inside a frame,
-  // mapped out of the frame); an empty rectangle for an unknown name.
+  // Where a control lies on screen, in client-area pixels at the client
+  // area's scale (for a control inside a frame, mapped out of the frame); an
+  // empty rectangle for an unknown name.
   QRect controlRect(std::string_view control) const;
+  // The same in design pixels, whatever the scale.
+  QRect controlDesignRect(std::string_view control) const;
   // The widget of a windowed control (button, check box, frame, picture box).
   QWidget* controlWidget(std::string_view control) const;
   // The client-area size of the restored window, from the definition.
@@ -69,7 +74,7 @@ class ScreenWindow final : public QMainWindow {
   const ScreenDefinition& definition_;
   const PictureLibrary& pictures_;
   EventSink& events_;
-  PaintedLayer* clientArea_ = nullptr;
+  ClientArea* clientArea_ = nullptr;
   struct PaintedPlace {
     PaintedLayer* layer;
   };

@@ -16,9 +16,12 @@ namespace {
 constexpr double kTwipsPerPixel = 15;
 
 // Painter coordinates that can show anything: the device, seen through the
-// painter's transform, cut to the painter's clip.
+// painter's transform, cut to the painter's clip. The device is the one the
+// engine really paints on: a widget's painter draws into its window's
+// surface, and its device transform leads there (with the widget's offset
+// and the pixel ratio), not into the widget's own rectangle.
 QRectF visibleArea(QPainter& painter) {
-  const QPaintDevice* device = painter.device();
+  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
   QRectF area(0, 0, device->width(), device->height());
   bool invertible = false;
   const QTransform toUser = painter.deviceTransform().inverted(&invertible);

@@ -9,7 +9,10 @@
 #include "media/wmf/WmfRasterOp.h"
 #include "media/wmf/WmfWriter.h"
 
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 
@@ -100,12 +103,50 @@ QList<int> glyphStarts(const QImage& image) {
   return starts;
 }
 
+// A window with one child widget that plays a picture at its own top-left,
+// the way a frame inside a screen shows a page.
+class PictureChild final : public QWidget {
+ public:
+  PictureChild(const Picture& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    picture_.draw(painter, QPoint(0, 0));
+  }
+
+ private:
+  const Picture& picture_;
+};
+
 }  // namespace
 
 class WmfPlayingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A widget's painter reaches the window's surface through an offset; the
+  // player must see the widget's whole area as visible, wherever it sits.
+  void playsWholeInsideAChildWidget() {
+    const auto picture = decodePlaceableWmf(bytesOf(placeableFile(
+        {solidBrush(qRgb(0, 0, 0)), select(0), patBlt(QRect(0, 0, 10, 10)), patBlt(QRect(90, 90, 10, 10)),
+         patBlt(QRect(0, 90, 10, 10)), patBlt(QRect(90, 0, 10, 10))})));
+    QVERIFY(picture.ok());
+    QWidget window;
+    window.resize(400, 300);
+    PictureChild child(*picture.value(), &window);
+    child.setGeometry(250, 180, 100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage direct = renderPicture(*picture.value(), QSize(100, 100)).convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = window.grab().toImage().copy(child.geometry()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed, direct);
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().copy(child.geometry())
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, direct);
+  }
+
   void windowMapsOntoTheTarget_data() {
     QTest::addColumn<Bytes>("window");
     QTest::addColumn<QRect>("logical");

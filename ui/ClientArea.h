@@ -1,0 +1,41 @@
+#pragma once
+// The root of a screen's client area. It fills whatever size the window gives
+// it: the designed area scaled to fit (ClientAreaPlacement), the bands beside
+// it in the screen's back colour. It draws the whole tree of controls in one
+// pass, at the one scale, with the same code that renders pages and review
+// images, and it places every control's widget where the control is drawn so
+// that clicks, the pointer and the keyboard follow the scale.
+
+#include "ui/ClientAreaPlacement.h"
+#include "ui/PaintedLayer.h"
+
+class ClientArea final : public PaintedLayer {
+  Q_OBJECT
+
+ public:
+  ClientArea(EventSink& events, QWidget* parent);
+
+  // The area the screen was designed for, in pixels.
+  void setDesignSize(QSize size);
+  QSize designSize() const { return designRect().size(); }
+
+  // Where the design lies in the widget as it is now.
+  const ClientAreaPlacement& placement() const { return placement_; }
+
+  // Paints an area of `size` pixels: the bands, then the design at
+  // `placement`, every visible control in its stacking order.
+  void paintArea(QPainter& painter, QSize size, const ClientAreaPlacement& placement) const;
+
+  QPointF toDesign(QPointF widgetPoint) const override;
+  QRect toWidget(const QRect& area) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void placeControls();
+  void placeChildren(QWidget& layer, QPoint designOrigin, QPoint widgetOrigin);
+
+  ClientAreaPlacement placement_;
+};
