@@ -1,9 +1,11 @@
 // The program: no arguments, no configuration; it opens on the title screen
 // and ends when a handler quits.
 
+#include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/ProgramLifetime.h"
 #include "app/ScreenRegistry.h"
+#include "app/SingleInstance.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "media/anthem/FluidSynthSequencer.h"
@@ -17,6 +19,13 @@ int main(int argc, char* argv[]) {
   useProgramFonts();
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Olio"));
+  application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));
+
+  // A second start shows the open window instead of a second anthem.
+  const QString instanceFolder = singleInstanceFolder();
+  SingleInstance instance(instanceFolder, singleInstanceName(instanceFolder));
+  if (instance.claim() == SingleInstance::Claim::AlreadyRuns && instance.askRunningCopyToShow()) return 0;
+  QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   // Windows are hidden and shown by navigation; only a quit ends the program.
   application.setQuitOnLastWindowClosed(false);
 

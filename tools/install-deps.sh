@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running need, when
-# any is missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages that a task needs, when any is missing. Runs
+# apt-get as root, or through sudo.
+#   install-deps.sh run      building and running the program
+#   install-deps.sh test     also the tests, benchmarks and their services
+#   install-deps.sh package  also making and checking the .deb
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake ninja-build g++ make pkg-config libfontconfig-dev libfluidsynth-dev timgm6mb-soundfont
   qt6-base-dev qt6-svg-dev libgl-dev
-  libbenchmark-dev
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
-  xvfb xauth openbox x11-utils poppler-utils
 )
+test_packages=(
+  libbenchmark-dev
+  xvfb xauth poppler-utils
+  openbox x11-utils xdotool pulseaudio pulseaudio-utils
+  desktop-file-utils appstream man-db
+)
+package_packages=(dpkg-dev file lintian)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
