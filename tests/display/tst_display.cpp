@@ -31,7 +31,6 @@ struct SilentInformation final : InformationBox {
   void show(QWidget*, const QString&, const QString&) override {}
 };
 
-
 // What the display holds of the client area, in device pixels. The
 // offscreen platform's grab knows no pixel ratio; there Qt's own rendering
 // of the widget stands for the display.
@@ -87,6 +86,20 @@ int differingPixels(const QImage& a, const QImage& b, const QList<QRect>& ignore
   if (differing > 0) {
     qWarning("differing pixels within %d,%d %dx%d: %08x against %08x", where.x(), where.y(), where.width(),
              where.height(), a.pixel(where.topLeft()), b.pixel(where.topLeft()));
+  }
+  return differing;
+}
+
+// Pixels in which the display differs from the model. On a busy machine the
+// window system may show a window a moment late (the screen before still
+// over part of it), so a difference is looked at again before it counts.
+int differingFromModel(ScreenWindow& window, const QList<QRect>& ignored) {
+  int differing = 0;
+  for (int look = 0; look < 4; ++look) {
+    const QImage shown = settled(window);
+    differing = differingPixels(shown, modelOf(window), ignored);
+    if (differing == 0) break;
+    QTest::qWait(250);
   }
   return differing;
 }
@@ -212,7 +225,7 @@ class DisplayTest : public QObject {
     QCOMPARE(window.clientArea().placement(), expected);
     const QSize available = window.screen()->availableSize();
     QVERIFY2(client.width() >= available.width() - 16, "the maximised window spans the display");
-    const int differing = differingPixels(shown, modelOf(window), leftOut(window));
+    const int differing = differingFromModel(window, leftOut(window));
     QVERIFY2(differing == 0, qPrintable(QString("%1 of %2 pixels differ at scale %3")
                                             .arg(differing)
                                             .arg(shown.width() * shown.height())
@@ -273,7 +286,7 @@ class DisplayTest : public QObject {
     for (int y = 0; y < client.height(); y += down) {
       for (int x = 0; x < client.width(); x += across) client.repaint(QRect(x, y, across, down));
     }
-    QCOMPARE(differingPixels(settled(window), modelOf(window), leftOut(window)), 0);
+    QCOMPARE(differingFromModel(window, leftOut(window)), 0);
   }
 
   // On the largest displays a page's text is drawn at the display's
@@ -316,7 +329,7 @@ class DisplayTest : public QObject {
     const QImage shown = settled(map);
     QCOMPARE(map.clientArea().placement(),
              ClientAreaPlacement::fitting(map.clientArea().size(), maximisedClientSize(map)));
-    QCOMPARE(differingPixels(shown, modelOf(map), leftOut(map)), 0);
+    QCOMPARE(differingFromModel(map, leftOut(map)), 0);
     QTest::keyClick(&map, Qt::Key_F11);
     QTRY_VERIFY(!(map.windowState() & Qt::WindowFullScreen));
     QTRY_VERIFY(map.windowState() & Qt::WindowMaximized);
@@ -334,7 +347,7 @@ class DisplayTest : public QObject {
     const ClientAreaPlacement placement = window.clientArea().placement();
     QCOMPARE(placement, ClientAreaPlacement::fitting(window.clientArea().size(), maximisedClientSize(window)));
     if (target.width() > 880 && target.height() > 620) QVERIFY(placement.scale() > 1);
-    QCOMPARE(differingPixels(shown, modelOf(window), leftOut(window)), 0);
+    QCOMPARE(differingFromModel(window, leftOut(window)), 0);
     window.showMaximized();
   }
 };
