@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QString>
 
 #include <optional>
 #include <string_view>
@@ -17,6 +18,9 @@ class PictureLibrary {
   virtual SharedPicture picture(std::string_view itemName) const = 0;
   virtual std::optional<QCursor> cursor(std::string_view itemName) const = 0;
   virtual QIcon icon(std::string_view itemName) const = 0;
+  // What the named picture shows, in a few Italian words, for a screen
+  // reader; empty where nobody wrote it down.
+  virtual QString description(std::string_view) const { return {}; }
 };
 
 // A library with no items, for screens whose pictures are not built in.

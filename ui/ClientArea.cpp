@@ -77,6 +77,11 @@ QRect ClientArea::toWidget(const QRect& area) const {
   return placement_.toClientCovering(QRectF(area)).adjusted(-1, -1, 1, 1);
 }
 
+QRect ClientArea::toGlobal(const QRect& area) const {
+  const QRect onScreen = placement_.toClientRounded(area);
+  return {mapToGlobal(onScreen.topLeft()), onScreen.size()};
+}
+
 void ClientArea::placeControls() {
   placement_ = ClientAreaPlacement::fitting(size(), designSize());
   placeChildren(*this, QPoint(0, 0), QPoint(0, 0));

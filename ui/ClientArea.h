@@ -36,6 +36,7 @@ class ClientArea final : public PaintedLayer {
 
   QPointF toDesign(QPointF widgetPoint) const override;
   QRect toWidget(const QRect& area) const override;
+  QRect toGlobal(const QRect& area) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,12 +1,19 @@
 #include "ui/PaintedLayer.h"
 
 #include "ui/EventSink.h"
+#include "ui/PaintedLayerAccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 #include <ranges>
+
+bool readsBefore(const QRect& first, const QRect& second) {
+  return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
+}
 
 PaintedLayer::PaintedLayer(EventSink& events, QWidget* parent) : QWidget(parent), events_(events) {
   setMouseTracking(true);
@@ -38,6 +45,22 @@ const PaintedControl* PaintedLayer::find(std::string_view name) const {
   return const_cast<PaintedLayer*>(this)->find(name);
 }
 
+void PaintedLayer::activate(const PaintedControl& control) {
+  const ControlDef& definition = *control.definition;
+  if (definition.handler) events_.deliver(definition.handler, definition.index);
+}
+
+std::vector<const PaintedControl*> PaintedLayer::links() const {
+  std::vector<const PaintedControl*> links;
+  for (const PaintedControl& control : controls_) {
+    if (control.isLink()) links.push_back(&control);
+  }
+  std::ranges::stable_sort(links, readsBefore, &PaintedControl::rect);
+  return links;
+}
+
+const PaintedControl* PaintedLayer::focusedLink() const { return hasFocus() ? focusedLink_ : nullptr; }
+
 const PaintedControl* PaintedLayer::controlAt(QPoint point) const {
   for (const PaintedControl& control : controls_) {
     if (!control.visible || control.definition->kind == ControlKind::Line) continue;
@@ -56,6 +79,12 @@ QRect PaintedLayer::toWidget(const QRect& area) const {
   const auto* parent = qobject_cast<const PaintedLayer*>(parentWidget());
   if (parent == nullptr) return area;
   return parent->toWidget(area.translated(designGeometry().topLeft())).translated(-pos());
+}
+
+QRect PaintedLayer::toGlobal(const QRect& area) const {
+  const auto* parent = qobject_cast<const PaintedLayer*>(parentWidget());
+  if (parent == nullptr) return QRect(mapToGlobal(area.topLeft()), area.size());
+  return parent->toGlobal(area.translated(designGeometry().topLeft()));
 }
 
 void PaintedLayer::updateDesignRect(const QRect& area) { update(toWidget(area)); }
@@ -93,6 +122,7 @@ void PaintedLayer::paintModel(QPainter& painter) const {
         break;
     }
   }
+  if (const PaintedControl* link = focusedLink()) paintFocusMark(painter, *link);
   painter.restore();
 }
 
@@ -112,8 +142,7 @@ void PaintedLayer::mouseReleaseEvent(QMouseEvent* event) {
   const PaintedControl* released = controlAtWidgetPoint(event->position());
   const PaintedControl* pressed = std::exchange(pressed_, nullptr);
   if (released == nullptr || released != pressed) return;
-  const ControlDef& definition = *released->definition;
-  if (definition.handler) events_.deliver(definition.handler, definition.index);
+  activate(*released);
 }
 
 void PaintedLayer::mouseMoveEvent(QMouseEvent* event) {
@@ -130,4 +159,72 @@ void PaintedLayer::updatePointer(QPointF widgetPoint) {
   } else {
     setCursor(layerCursor_.value_or(QCursor(Qt::ArrowCursor)));
   }
+}
+
+// A dotted rectangle just inside the link, in its text colour, as a focused
+// button shows one inside its face.
+void PaintedLayer::paintFocusMark(QPainter& painter, const PaintedControl& link) const {
+  const QColor colour = link.definition->kind == ControlKind::Label ? link.look.fore : QColor(Qt::black);
+  painter.setPen(QPen(colour, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(link.rect.adjusted(0, 0, -1, -1));
+}
+
+// While the layer has the focus, Tab and Shift+Tab step through its links;
+// past the last (or the first) the focus goes on along the window's order.
+bool PaintedLayer::focusNextPrevChild(bool next) {
+  if (!hasFocus()) return QWidget::focusNextPrevChild(next);
+  const std::vector<const PaintedControl*> order = links();
+  const auto at = std::ranges::find(order, focusedLink_);
+  if (at != order.end()) {
+    if (next && at + 1 != order.end()) {
+      focusLink(*(at + 1));
+      return true;
+    }
+    if (!next && at != order.begin()) {
+      focusLink(*(at - 1));
+      return true;
+    }
+  }
+  const bool moved = QWidget::focusNextPrevChild(next);
+  // The layer is the window's only stop: the focus wraps round its links.
+  if (hasFocus() && !order.empty()) focusLink(next ? order.front() : order.back());
+  return moved;
+}
+
+void PaintedLayer::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  const std::vector<const PaintedControl*> order = links();
+  if (order.empty()) return;
+  if (event->reason() == Qt::BacktabFocusReason) {
+    focusLink(order.back());
+  } else if (event->reason() == Qt::TabFocusReason || std::ranges::find(order, focusedLink_) == order.end()) {
+    focusLink(order.front());
+  } else {
+    focusLink(focusedLink_);  // back to the window: the same link again
+  }
+}
+
+void PaintedLayer::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (focusedLink_ != nullptr) updateDesignRect(focusedLink_->rect);
+}
+
+void PaintedLayer::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool follows = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (follows && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusedLink() != nullptr) {
+    event->accept();
+    activate(*focusedLink_);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PaintedLayer::focusLink(const PaintedControl* link) {
+  if (focusedLink_ != nullptr) updateDesignRect(focusedLink_->rect);
+  focusedLink_ = link;
+  if (link == nullptr) return;
+  updateDesignRect(link->rect);
+  announceFocus(*this, *link);
 }

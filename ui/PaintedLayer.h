@@ -9,6 +9,11 @@
 // A layer works in design pixels. The screen's root layer (ClientArea) draws
 // the whole tree at its scale; a frame's layer only maps its widget's pixels
 // to design pixels through its parent.
+//
+// The keyboard reaches the layer's links (painted controls with a Click
+// handler) after the screen's windowed controls: while the layer has the
+// focus, Tab and Shift+Tab step through its links in reading order, Enter or
+// Space follows the link, and the link shows a dotted focus mark.
 
 #include "media/Picture.h"
 #include "ui/LabelPainter.h"
@@ -20,6 +25,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 class EventSink;
 
@@ -32,7 +38,13 @@ struct PaintedControl {
   SharedPicture picture;   // images
   QColor lineColour;       // lines
   std::optional<QCursor> cursor;  // only where MousePointer is 99 with a MouseIcon
+  QString description;     // images: what the picture shows, in Italian
+
+  bool isLink() const { return visible && static_cast<bool>(definition->handler); }
 };
+
+// Reading order: top to bottom, then left to right.
+bool readsBefore(const QRect& first, const QRect& second);
 
 class PaintedLayer : public QWidget, public ModelPainted {
   Q_OBJECT
@@ -47,6 +59,16 @@ class PaintedLayer : public QWidget, public ModelPainted {
   PaintedControl& add(PaintedControl control);
   PaintedControl* find(std::string_view name);
   const PaintedControl* find(std::string_view name) const;
+  // In list order: the first lies on top.
+  const std::deque<PaintedControl>& controls() const { return controls_; }
+
+  // Runs the control's Click handler, as a click on it does.
+  void activate(const PaintedControl& control);
+
+  // The links the keyboard reaches, in reading order.
+  std::vector<const PaintedControl*> links() const;
+  // The link that shows the focus mark: the keyboard's, while the layer has the focus.
+  const PaintedControl* focusedLink() const;
 
   // The topmost visible painted control under `point`, in design pixels
   // (lines take no clicks).
@@ -56,6 +78,9 @@ class PaintedLayer : public QWidget, public ModelPainted {
   // widget pixels that a design rectangle touches.
   virtual QPointF toDesign(QPointF widgetPoint) const;
   virtual QRect toWidget(const QRect& area) const;
+  // Where a design rectangle of this layer lies on the display, at the scale
+  // the client area is drawn at.
+  virtual QRect toGlobal(const QRect& area) const;
 
   // Repaints what lies under a design rectangle of this layer.
   void updateDesignRect(const QRect& area);
@@ -72,12 +97,18 @@ class PaintedLayer : public QWidget, public ModelPainted {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
   QColor fill() const { return fill_; }
 
  private:
   const PaintedControl* controlAtWidgetPoint(QPointF widgetPoint) const;
   void updatePointer(QPointF widgetPoint);
+  void focusLink(const PaintedControl* link);
+  void paintFocusMark(QPainter& painter, const PaintedControl& link) const;
 
   EventSink& events_;
   QColor fill_;
@@ -86,4 +117,5 @@ class PaintedLayer : public QWidget, public ModelPainted {
   std::deque<PaintedControl> controls_;  // list order: the first lies on top; stable references
   const PaintedControl* pressed_ = nullptr;
   const PaintedControl* hovered_ = nullptr;
+  const PaintedControl* focusedLink_ = nullptr;  // kept while the focus is elsewhere
 };

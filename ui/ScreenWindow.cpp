@@ -6,6 +6,7 @@
 #include "ui/ControlWidgets.h"
 #include "ui/DesignDesktop.h"
 #include "ui/EventSink.h"
+#include "ui/PaintedLayerAccessible.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ void paintWithColours(QWidget& widget, const QColor& back, const QColor& fore) {
 ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibrary& pictures,
                            EventSink& events)
     : definition_(definition), pictures_(pictures), events_(events) {
+  installScreenAccessibility();
   const std::string name(screenName(definition.id));
   setObjectName(QString::fromStdString(name));
   setWindowTitle(fromUtf8(definition.caption));
@@ -135,6 +137,7 @@ void ScreenWindow::buildPainted(const ControlDef& control, PaintedLayer& contain
     painted.caption = control.captionText.empty() ? fromUtf8(control.caption) : contentText(control.captionText);
   } else if (control.kind == ControlKind::Image && control.hasPicture) {
     painted.picture = pictures_.picture(itemName(control, "Picture"));
+    painted.description = pictures_.description(itemName(control, "Picture"));
     if (painted.picture) painted.rect.setSize(painted.picture->sizeInPixels());
   } else if (control.kind == ControlKind::Line) {
     painted.lineColour = toQColor(SystemColour::WindowText);
@@ -171,6 +174,7 @@ void ScreenWindow::buildWindowed(const ControlDef& control, PaintedLayer& contai
     case ControlKind::Frame: {
       auto* frame = new FrameWidget(events_, &container, fromUtf8(control.caption), fore, fontFor(control));
       frame->setFill(back);
+      frame->setAccessibleName(fromUtf8(control.caption));
       buildControls(control.children, *frame);
       widget = frame;
       break;
@@ -178,6 +182,7 @@ void ScreenWindow::buildWindowed(const ControlDef& control, PaintedLayer& contai
     case ControlKind::PictureBox:
       widget = new PictureBoxWidget(&container, back,
                                     control.hasPicture ? pictures_.picture(itemName(control, "Picture")) : nullptr);
+      widget->setAccessibleName(pictures_.description(itemName(control, "Picture")));
       break;
     default:
       return;
@@ -210,10 +215,23 @@ void ScreenWindow::buildMenu(std::span<const ControlDef> items) {
   }
 }
 
+// The windowed controls in their keyboard order, then every layer that holds
+// links: the client area's, then the frames' in the order of the screen.
 void ScreenWindow::setKeyboardOrder() {
   std::ranges::sort(keyboardOrder_, {}, &std::pair<int, QWidget*>::first);
   for (std::size_t i = 1; i < keyboardOrder_.size(); ++i) {
     QWidget::setTabOrder(keyboardOrder_[i - 1].second, keyboardOrder_[i].second);
+  }
+  std::vector<PaintedLayer*> layers{clientArea_};
+  for (const ControlDef& control : definition_.controls) {
+    if (auto* frame = qobject_cast<PaintedLayer*>(controlWidget(control.name))) layers.push_back(frame);
+  }
+  QWidget* last = keyboardOrder_.empty() ? nullptr : keyboardOrder_.back().second;
+  for (PaintedLayer* layer : layers) {
+    if (layer->links().empty()) continue;
+    layer->setFocusPolicy(Qt::TabFocus);
+    if (last != nullptr) QWidget::setTabOrder(last, layer);
+    last = layer;
   }
 }
 

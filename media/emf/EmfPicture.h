@@ -24,6 +24,7 @@ class EmfPicture final : public Picture {
 
   const emf::EmrHeader& header() const { return document_.header; }
   std::size_t commandCount() const { return document_.commands.size(); }
+  const emf::EmfDocument& document() const { return document_; }
 
  private:
   emf::EmfDocument document_;

@@ -59,3 +59,9 @@ QIcon EmbeddedPictureLibrary::icon(std::string_view itemName) const {
   for (const QImage& image : decoded.value()) made.addPixmap(QPixmap::fromImage(image));
   return icons_.emplace(key, made).first->second;
 }
+
+QString EmbeddedPictureLibrary::description(std::string_view itemName) const {
+  const ItemEntry* entry = items_.find(itemName);
+  if (entry == nullptr) return {};
+  return QString::fromUtf8(entry->description.data(), static_cast<qsizetype>(entry->description.size()));
+}

@@ -33,6 +33,7 @@ class EmbeddedPictureLibrary final : public PictureLibrary {
   SharedPicture picture(std::string_view itemName) const override;
   std::optional<QCursor> cursor(std::string_view itemName) const override;
   QIcon icon(std::string_view itemName) const override;
+  QString description(std::string_view itemName) const override;
 
   const ItemStore& items() const { return items_; }
 

@@ -17,6 +17,7 @@
 struct ItemEntry {
   std::string_view name;
   std::span<const std::byte> item;  // ItemHeader, then the file image
+  std::string_view description{};   // what the picture shows, in Italian (UTF-8); may be empty
 };
 
 class ItemStore {

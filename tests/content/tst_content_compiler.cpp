@@ -27,7 +27,7 @@ constexpr char kRedSvg[] =
 
 QString manifestLine(const QString& name, const QString& kind, const QString& size, const QString& control,
                      const QString& image, const QString& source) {
-  return QStringList{name, kind, size, control, image, source, QStringLiteral("test picture")}.join(u'\t');
+  return QStringList{name, kind, size, control, image, source, QStringLiteral("test picture"), QStringLiteral("immagine di prova")}.join(u'\t');
 }
 
 class Assets {
@@ -171,6 +171,7 @@ void ContentCompilerTest::buildsTheSameBytesTwice() {
   QVERIFY(first && second);
   QCOMPARE(first->blob(), second->blob());
   QCOMPARE(first->tableSource("items.bin"), second->tableSource("items.bin"));
+  QVERIFY(first->tableSource("items.bin").contains("\"immagine di prova\"},"));
 }
 
 void ContentCompilerTest::projectManifestListsEveryItem() {
@@ -192,6 +193,12 @@ void ContentCompilerTest::projectManifestListsEveryItem() {
   QCOMPARE(items[ManifestKind::EnhancedMetafile], 6);
   QCOMPARE(items[ManifestKind::Icon], 52);
   QCOMPARE(items[ManifestKind::Cursor], 63);
+  // Every picture a screen shows has its words for a screen reader.
+  for (const ManifestEntry& entry : manifest.value()) {
+    if (entry.name.endsWith(u".Picture") && entry.name.count(u'.') == 2) {
+      QVERIFY2(!entry.description.isEmpty(), qPrintable(entry.name));
+    }
+  }
 }
 
 QTEST_MAIN(ContentCompilerTest)

@@ -218,7 +218,7 @@ class CookingChapterTest : public QObject {
     ScreenWindow& shown = open(screen);
     QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
     for (qsizetype next = 1; next <= order.size(); ++next) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      tabToNextWindowedControl();
       QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[next % order.size()].toStdString()));
     }
   }

@@ -215,7 +215,7 @@ class MarketsChapterTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.front().toStdString()));
     QCOMPARE(static_cast<QPushButton*>(QApplication::focusWidget())->text(), firstCaption);
     for (qsizetype i = 1; i <= order.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      tabToNextWindowedControl();
       QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[i % order.size()].toStdString()));
     }
   }

@@ -240,7 +240,7 @@ class OliveTreeChapterTest : public QObject {
     ScreenWindow& shown = open(screen);
     QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.front().toStdString()));
     for (qsizetype i = 1; i <= order.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      tabToNextWindowedControl();
       QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[i % order.size()].toStdString()));
     }
   }

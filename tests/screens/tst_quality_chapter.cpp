@@ -252,7 +252,7 @@ class QualityChapterTest : public QObject {
     ScreenWindow& shown = open(screenNamed(screen));
     QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
     for (qsizetype next = 1; next <= order.size(); ++next) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      tabToNextWindowedControl();
       QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[next % order.size()].toStdString()));
     }
   }

@@ -3,6 +3,9 @@
 // top-level window, which routes it to the innermost widget under the point
 // and blocks it while a modal box is open. Points are in `root`'s coordinates.
 
+#include "ui/PaintedLayer.h"
+
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -27,4 +30,13 @@ inline void moveTo(QWidget* root, QPoint point) {
   QWidget* target = root->childAt(point);
   if (target == nullptr) target = root;
   QTest::mouseMove(target, target->mapFrom(root, point));
+}
+
+// Tab on to the next windowed control, past the links that the keyboard
+// reaches after a screen's last windowed control.
+inline void tabToNextWindowedControl() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  for (int links = 0; links < 100 && qobject_cast<PaintedLayer*>(QApplication::focusWidget()) != nullptr; ++links) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
 }

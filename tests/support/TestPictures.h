@@ -38,6 +38,11 @@ class TestPictureLibrary final : public PictureLibrary {
     return found->second;
   }
   QIcon icon(std::string_view) const override { return {}; }
+  std::map<std::string, QString, std::less<>> descriptions;
+  QString description(std::string_view name) const override {
+    const auto found = descriptions.find(name);
+    return found == descriptions.end() ? QString() : found->second;
+  }
 
   // A 32 x 32 cursor whose hot spot tells it apart.
   static QCursor markedCursor(int hotX, int hotY) {

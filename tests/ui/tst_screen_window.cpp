@@ -7,6 +7,7 @@
 #include "ui/PaintedLayer.h"
 #include "ui/ScreenWindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
 
@@ -105,11 +106,28 @@ class ScreenWindowTest : public QObject {
 
   QWidget* client() { return &window_->clientArea(); }
 
+  static QAccessibleInterface* frameOf(QAccessibleInterface* area) {
+    for (int i = 0; i < area->childCount(); ++i) {
+      if (area->child(i)->role() == QAccessible::Grouping) return area->child(i);
+    }
+    return nullptr;
+  }
+
+  // The focused windowed control, or the link the keyboard is on.
+  QString focusedName() const {
+    QWidget* focused = QApplication::focusWidget();
+    if (const auto* layer = qobject_cast<PaintedLayer*>(focused)) {
+      return layer->focusedLink() != nullptr ? QString::fromUtf8(layer->focusedLink()->definition->name) : "layer";
+    }
+    return focused != nullptr ? focused->objectName() : QString();
+  }
+
  private slots:
   void init() {
     pictures_.pictures["frmRacconto.imgUnder.Picture"] =
         std::make_shared<SolidPicture>(QSize(3000, 1500), QColor(Qt::red));
     pictures_.cursors["frmRacconto.lblTop.MouseIcon"] = TestPictureLibrary::markedCursor(12, 1);
+    pictures_.descriptions["frmRacconto.imgUnder.Picture"] = "Un quadrato rosso";
     sink_ = {};
     window_ = std::make_unique<ScreenWindow>(kScreen, pictures_, sink_);
     window_->show();
@@ -234,13 +252,144 @@ class ScreenWindowTest : public QObject {
     QVERIFY(sink_.delivered[0].first == EventHandler(onButton1));
   }
 
-  void labelsImagesAndFramesNeverTakeTheFocus() {
-    for (int i = 0; i < 6; ++i) {
+  // Frames, lines, hidden images and painted controls without a Click never
+  // take the focus, whatever the pointer over them.
+  void onlyWindowedControlsAndLinksTakeTheFocus() {
+    const QStringList takers = {"Command1", "Command2", "chk1", "lblTop", "imgUnder", "imgBehind", "lblNegative",
+                                "lblMember", "lblInFrame"};
+    for (int i = 0; i < 20; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* focused = QApplication::focusWidget();
-      QVERIFY(focused == window_->controlWidget("Command1") || focused == window_->controlWidget("Command2") ||
-              focused == window_->controlWidget("chk1"));
+      QVERIFY2(takers.contains(focusedName()), qPrintable(focusedName()));
     }
+  }
+
+  // After the windowed controls in their order, Tab runs over the client
+  // area's links in reading order (the label before the image it lies on),
+  // then over the frame's, and wraps; Shift+Tab goes back the same way.
+  void tabReachesEveryLinkAfterTheWindowedControls() {
+    QTRY_COMPARE(focusedName(), QString("Command2"));
+    const QStringList forward = {"Command1",    "chk1",      "lblTop",     "imgUnder", "imgBehind",
+                                 "lblNegative", "lblMember", "lblInFrame", "Command2"};
+    for (const QString& expected : forward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(focusedName(), expected);
+    }
+    for (qsizetype i = forward.size() - 2; i >= -1; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(focusedName(), i >= 0 ? forward[i] : QString("Command2"));
+    }
+  }
+
+  void enterAndSpaceFollowTheFocusedLink_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tabs");  // past the first link
+    QTest::addColumn<int>("handler");
+    QTest::newRow("Enter on the first link") << int(Qt::Key_Return) << 0 << 0;
+    QTest::newRow("keypad Enter on the image under it") << int(Qt::Key_Enter) << 1 << 1;
+    QTest::newRow("Space on a member of an array") << int(Qt::Key_Space) << 4 << 2;
+    QTest::newRow("Enter on the link in the frame") << int(Qt::Key_Return) << 5 << 3;
+  }
+
+  void enterAndSpaceFollowTheFocusedLink() {
+    QFETCH(int, key);
+    QFETCH(int, tabs);
+    QFETCH(int, handler);
+    const EventHandler handlers[] = {onTopLabel, onImage, onArrayMember, onFrameLabel};
+    window_->controlWidget("chk1")->setFocus();
+    for (int i = 0; i <= tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(sink_.delivered.size(), std::size_t{1});
+    QVERIFY(sink_.delivered[0].first == handlers[handler]);
+    if (handler == 2) QCOMPARE(sink_.delivered[0].second, 4);
+    QCOMPARE(window_->checkBoxValue("chk1"), 1);  // Space went to the link alone
+  }
+
+  // A dotted rectangle just inside the focused link, and no other change
+  // but the mark leaving the button that had the focus.
+  void aFocusedLinkShowsADottedMarkAndNothingElse() {
+    QTRY_COMPARE(focusedName(), QString("Command2"));
+    const QImage before = client()->grab().toImage();
+    window_->controlWidget("chk1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedName(), QString("lblTop"));
+    const QImage after = client()->grab().toImage();
+    const QRect link = window_->controlRect("lblTop");
+    const QRect button = window_->controlRect("Command2");
+    int marked = 0;
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        if (before.pixel(x, y) == after.pixel(x, y) || button.contains(x, y)) continue;
+        QVERIFY2(link.contains(x, y) && !link.adjusted(1, 1, -1, -1).contains(x, y),
+                 qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+        ++marked;
+      }
+    }
+    // Dotted: one pixel in three along the 296 pixels of the edge.
+    QVERIFY2(marked > 80 && marked < 120, qPrintable(QString::number(marked)));
+  }
+
+  // A screen reader finds every control that shows, with its role and name,
+  // top to bottom and left to right; labels by their caption as it is now,
+  // pictures by their description, the check box with its state.
+  void aScreenReaderFindsTheControlsInReadingOrder() {
+    window_->setLabelCaption("lblPlain", "Testo");
+    window_->setLabelCaption("lblMember", "Membro");
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client());
+    QVERIFY(area != nullptr);
+    using R = QAccessible::Role;
+    const std::vector<std::pair<R, QString>> expected = {
+        {R::Button, "Esci"},   {R::Button, "Avanti"},  {R::CheckBox, "Inno"}, {R::Link, ""},
+        {R::Link, "Un quadrato rosso"}, {R::StaticText, "Testo"}, {R::Link, ""}, {R::Grouping, "Riquadro"},
+        {R::Link, ""},         {R::Link, "Membro"}};
+    std::vector<std::pair<R, QString>> found;
+    for (int i = 0; i < area->childCount(); ++i) {
+      QAccessibleInterface* child = area->child(i);
+      QCOMPARE(area->indexOfChild(child), i);
+      QCOMPARE(child->parent(), area);
+      found.emplace_back(child->role(), child->text(QAccessible::Name));
+    }
+    QCOMPARE(found, expected);
+    QVERIFY(area->child(2)->state().checked);
+    QVERIFY(area->child(3)->state().focusable);
+    QVERIFY(!area->child(5)->state().focusable);
+    QAccessibleInterface* frame = area->child(7);
+    QCOMPARE(frame->childCount(), 1);
+    QCOMPARE(frame->child(0)->role(), R::Link);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Name), QString("Prova"));
+  }
+
+  void aLinksPressActionDoesWhatAClickDoes() {
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client());
+    QAccessibleInterface* member = area->child(area->childCount() - 1);
+    QCOMPARE(member->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    member->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface* inFrame = frameOf(area)->child(0);
+    inFrame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(sink_.delivered.size(), std::size_t{2});
+    QVERIFY(sink_.delivered[0].first == EventHandler(onArrayMember));
+    QCOMPARE(sink_.delivered[0].second, 4);
+    QVERIFY(sink_.delivered[1].first == EventHandler(onFrameLabel));
+  }
+
+  // Larger than designed, every control's rectangle grows by the scale,
+  // painted or windowed, and a point finds the control drawn there.
+  void geometryFollowsTheScale() {
+    window_->resize(1200, 1000);
+    QTRY_COMPARE(client()->size(), QSize(1200, 1000));
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client());
+    const auto onScreen = [&](const char* name) {
+      const QRect rect = window_->controlRect(name);
+      return QRect(client()->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    QAccessibleInterface* top = area->child(3);
+    QCOMPARE(top->rect(), onScreen("lblTop"));
+    QCOMPARE(window_->clientArea().placement().scale(), 1.5);
+    QCOMPARE(top->rect().size(), QSize(150, 75));
+    QCOMPARE(area->child(0)->rect(), onScreen("Command1"));
+    QCOMPARE(frameOf(area)->child(0)->rect(), onScreen("lblInFrame"));
+    QCOMPARE(area->childAt(top->rect().center().x(), top->rect().center().y()), top);
+    const QRect image = area->child(4)->rect();
+    QCOMPARE(area->childAt(image.right() - 2, image.bottom() - 2), area->child(4));
   }
 
   void anImageTakesTheSizeOfAPictureGivenAtRunTime() {

@@ -18,7 +18,7 @@ MediaResult<ItemBundle> buildItems(const std::vector<ManifestEntry>& manifest, c
       built = builtImages.emplace(entry.image, std::move(fileImage.value())).first;
     }
     if (auto error = checkItem(entry, built->second)) return *error;
-    bundle.add(entry.name, built->second);
+    bundle.add(entry.name, built->second, entry.description);
   }
   return bundle;
 }

@@ -4,7 +4,7 @@
 
 #include <QHash>
 
-void ItemBundle::add(const QString& name, std::span<const std::byte> fileImage) {
+void ItemBundle::add(const QString& name, std::span<const std::byte> fileImage, const QString& description) {
   const std::vector<std::byte> item = packItem(fileImage);
   const QByteArray bytes(reinterpret_cast<const char*>(item.data()), static_cast<qsizetype>(item.size()));
   qsizetype offset = -1;
@@ -18,7 +18,7 @@ void ItemBundle::add(const QString& name, std::span<const std::byte> fileImage) 
     offset = blob_.size();
     blob_.append(bytes);
   }
-  entries_.push_back({name, offset, bytes.size()});
+  entries_.push_back({name, offset, bytes.size(), description});
 }
 
 namespace {
@@ -67,7 +67,7 @@ QByteArray ItemBundle::tableSource(const QString& blobPath) const {
   source += "  static const std::array<ItemEntry, " + QByteArray::number(qsizetype(entries_.size())) + "> table = {{\n";
   for (const Entry& entry : entries_) {
     source += "      {" + cppString(entry.name) + ", {olio_items_blob + " + QByteArray::number(entry.offset) + ", " +
-              QByteArray::number(entry.size) + "}},\n";
+              QByteArray::number(entry.size) + "}, " + cppString(entry.description) + "},\n";
   }
   source += "  }};\n  return table;\n}\n";
   return source;

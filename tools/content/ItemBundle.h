@@ -17,10 +17,11 @@ class ItemBundle {
     QString name;
     qsizetype offset = 0;  // of the item's header in the blob
     qsizetype size = 0;    // header and file image
+    QString description;   // what the picture shows, in Italian
   };
 
   // Adds `fileImage` under `name`; the same bytes added before are not stored again.
-  void add(const QString& name, std::span<const std::byte> fileImage);
+  void add(const QString& name, std::span<const std::byte> fileImage, const QString& description = {});
 
   const QByteArray& blob() const { return blob_; }
   const std::vector<Entry>& entries() const { return entries_; }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kColumnCount = 7;
+constexpr int kColumnCount = 8;
 
 MediaError lineError(const QString& fileName, int line, const QString& message) {
   return MediaError{QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(message).toStdString()};
@@ -75,6 +75,7 @@ MediaResult<ManifestEntry> parseLine(const QStringList& columns, int line, const
   if (entry.image.isEmpty()) return lineError(fileName, line, QStringLiteral("no image key"));
   if (const QString source = columns[5].trimmed(); source != u"-") entry.source = source;
   entry.subject = columns[6].trimmed();
+  if (const QString description = columns[7].trimmed(); description != u"-") entry.description = description;
   return entry;
 }
 

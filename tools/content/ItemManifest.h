@@ -2,7 +2,7 @@
 // The item manifest (assets/items/manifest.tsv): every picture, icon and
 // cursor item the screens are designed with, one tab-separated line each:
 //
-//   name  kind  size  control  image  source  subject
+//   name  kind  size  control  image  source  subject  description
 //
 // name     "<screen>.<property>" or "<screen>.<control>.<property>"
 // kind     bitmap | wmf | emf | icon | cursor
@@ -15,6 +15,9 @@
 // source   the editable source under assets/ the item is built from, or "-"
 //          while nobody has authored it
 // subject  what the picture shows, for whoever draws it
+// description  the same in a few Italian words, for whoever cannot see it
+//          (a screen reader names the picture with it); "-" where no screen
+//          shows the item as a picture (icons of windows, cursors)
 //
 // Blank lines and lines starting with '#' are comments.
 
@@ -44,6 +47,7 @@ struct ManifestEntry {
   QString image;
   QString source;                       // empty while not authored
   QString subject;
+  QString description;                  // Italian; empty for "-"
 
   bool authored() const { return !source.isEmpty(); }
 };
