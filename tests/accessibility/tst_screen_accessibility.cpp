@@ -1,0 +1,401 @@
+// Every screen as a screen reader and a keyboard-only reader meet it: each
+// control with its role and name in reading order, pictures named in
+// Italian, pages and charts with their words; every link followed through
+// its accessible action exactly as a click follows it; Tab reaching every
+// link after the windowed controls; Enter on a focused link.
+
+#include "app/Screen.h"
+#include "app/ScreenRegistry.h"
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
+#include "screens/Screens.h"
+#include "tests/support/InputHelpers.h"
+#include "tests/support/RecordingLifetime.h"
+#include "ui/InformationBox.h"
+#include "ui/PaintedLayer.h"
+#include "ui/ScreenWindow.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(ScreenId)
+
+namespace {
+
+struct RecordingInformation final : InformationBox {
+  QStringList titles;
+  void show(QWidget*, const QString& title, const QString&) override { titles << title; }
+};
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// What a control does when followed: the screens shown after it, the boxes
+// opened, whether the program ended.
+struct Outcome {
+  QStringList shown;
+  QStringList boxes;
+  int ends = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+char* toString(const Outcome& outcome) {
+  return qstrdup(qPrintable(QStringLiteral("shown [%1] boxes [%2] ends %3")
+                                .arg(outcome.shown.join(u' '), outcome.boxes.join(u'|'))
+                                .arg(outcome.ends)));
+}
+
+// The accessible children of a client area, frames opened in place.
+void collect(QAccessibleInterface* parent, std::vector<QAccessibleInterface*>& into) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    QAccessibleInterface* child = parent->child(i);
+    into.push_back(child);
+    if (child->role() == QAccessible::Grouping) collect(child, into);
+  }
+}
+
+}  // namespace
+
+class ScreenAccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  const EmbeddedPictureLibrary pictures_{builtInItems()};
+  RecordingInformation information_;
+  RecordingLifetime lifetime_;
+  std::unique_ptr<ScreenRegistry> registry_;
+
+  void restart() {
+    registry_.reset();
+    information_ = {};
+    lifetime_ = {};
+    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
+    registry_->start();
+  }
+
+  ScreenWindow& open(ScreenId id) {
+    if (id != ScreenId::frmTitolo) registry_->goFromTo(ScreenId::frmTitolo, id);
+    ScreenWindow& shown = registry_->screen(id).window();
+    shown.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
+    return shown;
+  }
+
+  Outcome outcome() const {
+    Outcome result;
+    for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+      if (registry_->isShown(ScreenId(slot))) result.shown << fromUtf8(screenName(ScreenId(slot)));
+    }
+    result.boxes = information_.titles;
+    result.ends = lifetime_.ends;
+    return result;
+  }
+
+  static std::vector<QAccessibleInterface*> treeOf(ScreenWindow& window) {
+    std::vector<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(&window.clientArea()), all);
+    return all;
+  }
+
+  static std::vector<QAccessibleInterface*> linksOf(ScreenWindow& window) {
+    std::vector<QAccessibleInterface*> links;
+    for (QAccessibleInterface* face : treeOf(window)) {
+      if (face->role() == QAccessible::Link) links.push_back(face);
+    }
+    return links;
+  }
+
+  // The windowed control with the focus, or the name of the link the keyboard is on.
+  static QString focusedName() {
+    QWidget* focused = QApplication::focusWidget();
+    if (const auto* layer = qobject_cast<PaintedLayer*>(focused)) {
+      return layer->focusedLink() != nullptr ? QString::fromUtf8(layer->focusedLink()->definition->name) : "layer";
+    }
+    return focused != nullptr ? focused->objectName() : QString();
+  }
+
+  static void everyScreen() {
+    QTest::addColumn<ScreenId>("screen");
+    for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+      QTest::newRow(screenName(ScreenId(slot)).data()) << ScreenId(slot);
+    }
+  }
+
+  // Painted controls by name, in every layer of the window.
+  static std::vector<std::pair<const PaintedLayer*, const PaintedControl*>> paintedOf(ScreenWindow& window) {
+    std::vector<std::pair<const PaintedLayer*, const PaintedControl*>> all;
+    std::vector<const PaintedLayer*> layers{&window.clientArea()};
+    for (const PaintedLayer* frame : window.clientArea().findChildren<const PaintedLayer*>()) layers.push_back(frame);
+    for (const PaintedLayer* layer : layers) {
+      for (const PaintedControl& control : layer->controls()) all.emplace_back(layer, &control);
+    }
+    return all;
+  }
+
+ private slots:
+  void init() { restart(); }
+  void cleanup() { registry_.reset(); }
+
+  void everyControlHasItsRoleAndName_data() { everyScreen(); }
+
+  // Labels by their caption, links by caption or picture, pictures by their
+  // Italian description, pages with their text, charts with their words;
+  // buttons and the check box as the toolkit gives them; all in reading order.
+  void everyControlHasItsRoleAndName() {
+    QFETCH(ScreenId, screen);
+    ScreenWindow& window = open(screen);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), fromUtf8(window.definition().caption));
+    const std::vector<QAccessibleInterface*> tree = treeOf(window);
+    QVERIFY(!tree.empty());
+    const auto findFace = [&](const QRect& onScreen, const QString& name) -> QAccessibleInterface* {
+      for (QAccessibleInterface* face : tree) {
+        if (face->rect() == onScreen && face->text(QAccessible::Name) == name) return face;
+      }
+      return nullptr;
+    };
+    const auto global = [&](const QRect& rect) { return QRect(window.clientArea().mapToGlobal(rect.topLeft()), rect.size()); };
+    for (const auto& [layer, control] : paintedOf(window)) {
+      const ControlDef& definition = *control->definition;
+      const QString name = fromUtf8(definition.name);
+      if (!control->visible || definition.kind == ControlKind::Line) continue;
+      const bool label = definition.kind == ControlKind::Label;
+      if (!control->isLink() && (label ? control->caption.isEmpty() : !control->picture)) continue;
+      if (screen == ScreenId::frmConsumoItalia && name == "Label1") continue;  // under a frame, never seen
+      const QString expectedName = label ? control->caption : control->description;
+      QVERIFY2(!expectedName.isEmpty(), qPrintable(name + " has no name"));
+      QAccessibleInterface* face = findFace(global(window.controlRect(definition.name)), expectedName);
+      QVERIFY2(face != nullptr, qPrintable(name + " is missing"));
+      if (control->isLink()) {
+        QCOMPARE(face->role(), QAccessible::Link);
+        QVERIFY(face->state().focusable);
+        QVERIFY(face->actionInterface() != nullptr);
+      } else if (label) {
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QVERIFY(!face->state().focusable);
+      } else {
+        const QAccessible::Role role = face->role();
+        QVERIFY2(role == QAccessible::Graphic || role == QAccessible::Document || role == QAccessible::Chart,
+                 qPrintable(name));
+        if (role == QAccessible::Document) QVERIFY(face->textInterface()->characterCount() > 0);
+        if (role == QAccessible::Chart) QVERIFY(!face->text(QAccessible::Description).isEmpty());
+      }
+    }
+    // The label under the frame is never seen, so never read.
+    if (screen == ScreenId::frmConsumoItalia) QVERIFY(findFace(global(window.controlRect("Label1")), "Label1") == nullptr);
+    for (const ControlDef& control : window.definition().controls) {
+      if (control.kind != ControlKind::Button && control.kind != ControlKind::CheckBox) continue;
+      // The toolkit gives a check box the rectangle its click takes.
+      const QRect place = global(window.controlRect(control.name));
+      const QString name = fromUtf8(control.caption).remove(u'&');
+      const auto face = std::ranges::find_if(tree, [&](QAccessibleInterface* candidate) {
+        return candidate->text(QAccessible::Name) == name && place.intersects(candidate->rect());
+      });
+      QVERIFY2(face != tree.end(), control.name.data());
+      QCOMPARE((*face)->role(), control.kind == ControlKind::Button ? QAccessible::Button : QAccessible::CheckBox);
+      if (control.kind == ControlKind::CheckBox) QCOMPARE((*face)->state().checked, control.value != 0);
+    }
+    // Reading order among the children of each container.
+    for (QAccessibleInterface* container : {QAccessible::queryAccessibleInterface(&window.clientArea())}) {
+      for (int i = 1; i < container->childCount(); ++i) {
+        const QRect before = container->child(i - 1)->rect(), after = container->child(i)->rect();
+        QVERIFY(std::pair(before.top(), before.left()) <= std::pair(after.top(), after.left()));
+      }
+    }
+  }
+
+  void everyLinkDoesWhatAClickDoes_data() { everyScreen(); }
+
+  // A point of the client area where a click lands on the control: the
+  // control lies on top there.
+  static QPoint whereAClickLandsOn(ScreenWindow& window, const PaintedLayer& layer, const PaintedControl& control) {
+    const QRect design = control.rect;
+    const QRect inWindow = window.controlDesignRect(control.definition->name);
+    for (int y = design.top(); y <= design.bottom(); ++y) {
+      for (int x = design.left(); x <= design.right(); ++x) {
+        if (layer.controlAt(QPoint(x, y)) != &control) continue;
+        const QPointF centre = QPointF(inWindow.topLeft() + QPoint(x, y) - design.topLeft()) + QPointF(0.5, 0.5);
+        const QPoint point = window.clientArea().placement().toClient(centre).toPoint();
+        if (window.clientArea().childAt(point) == nullptr || window.clientArea().childAt(point) == &layer) return point;
+      }
+    }
+    return {-1, -1};
+  }
+
+  // Followed through the accessible action, each link shows the screen or
+  // the box that a click on it shows, and nothing more.
+  void everyLinkDoesWhatAClickDoes() {
+    QFETCH(ScreenId, screen);
+    const std::size_t count = linksOf(open(screen)).size();
+    for (std::size_t i = 0; i < count; ++i) {
+      restart();
+      ScreenWindow& pressed = open(screen);
+      QAccessibleInterface* link = linksOf(pressed)[i];
+      const QRect place = link->rect();
+      const QString name = link->text(QAccessible::Name);
+      link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      const Outcome byAction = outcome();
+
+      restart();
+      ScreenWindow& clicked = open(screen);
+      QPoint where(-1, -1);
+      for (const auto& [layer, control] : paintedOf(clicked)) {
+        const QRect controlPlace = clicked.controlRect(control->definition->name);
+        const bool same = control->isLink() && QRect(clicked.clientArea().mapToGlobal(controlPlace.topLeft()), controlPlace.size()) == place &&
+                          (control->definition->kind == ControlKind::Label ? control->caption : control->description) == name;
+        if (same) where = whereAClickLandsOn(clicked, *layer, *control);
+      }
+      QVERIFY2(where != QPoint(-1, -1), qPrintable(name + " cannot be clicked"));
+      clickAt(&clicked.clientArea(), where);
+      const Outcome byClick = outcome();
+      QCOMPARE(byAction, byClick);
+      const Outcome nothing{{fromUtf8(screenName(screen))}, {}, 0};
+      QVERIFY2(byAction != nothing, qPrintable(name + " does nothing"));
+    }
+  }
+
+  // Where the chapters' navigation goes, followed through the accessible tree.
+  void linksReachTheirTargets_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("box");
+    using S = ScreenId;
+    QTest::newRow("title: Il Progetto") << S::frmTitolo << "Il Progetto" << "frmProgetto" << "";
+    QTest::newRow("title: ?") << S::frmTitolo << "?" << "frmTitolo" << "INFORMAZIONE PRELIMINARI";
+    QTest::newRow("title: La Scuola") << S::frmTitolo << "La Scuola e il territorio" << "frmTitolo"
+                                      << "LA SCUOLA E TERRITORIO";
+    QTest::newRow("map: Cenni Botanici") << S::frmProgetto << "Cenni Botanici e varietà" << "frmBotanica" << "";
+    QTest::newRow("botanica: Scheda tecnica") << S::frmBotanica << "Scheda tecnica" << "frmSchedatecnica" << "";
+    QTest::newRow("fruit: epicarpo") << S::frmProduzione << "(1) epicarpo " << "frmProduzione" << "Epicarpo";
+    QTest::newRow("harvest: Brucatura") << S::frmOliodoliva << "Brucatura" << "frmOliodoliva" << "Brucatura";
+    QTest::newRow("work group: a pupil") << S::frmGruppoLavoro << "Bertani Marco" << "frmGruppoLavoro"
+                                         << "Bertani Marco";
+  }
+
+  void linksReachTheirTargets() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, link);
+    QFETCH(QString, shown);
+    QFETCH(QString, box);
+    ScreenWindow& window = open(screen);
+    const std::vector<QAccessibleInterface*> links = linksOf(window);
+    const auto found = std::ranges::find_if(links, [&](QAccessibleInterface* face) {
+      return face->text(QAccessible::Name) == link;
+    });
+    QVERIFY(found != links.end());
+    (*found)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(outcome(), (Outcome{{shown}, box.isEmpty() ? QStringList{} : QStringList{box}, 0}));
+  }
+
+  void tabReachesEveryLinkAfterTheWindowedControls_data() { everyScreen(); }
+
+  // From the first windowed control, Tab visits the windowed controls in
+  // the screen's order, then every link in reading order, then wraps;
+  // Shift+Tab runs the same round backwards.
+  void tabReachesEveryLinkAfterTheWindowedControls() {
+    QFETCH(ScreenId, screen);
+    ScreenWindow& window = open(screen);
+    std::vector<std::pair<int, QString>> windowed;
+    const auto addWindowed = [&](std::span<const ControlDef> controls, auto& self) -> void {
+      for (const ControlDef& control : controls) {
+        if (control.tabIndex != kNoTabStop && control.visible) windowed.emplace_back(control.tabIndex, fromUtf8(control.name));
+        self(control.children, self);
+      }
+    };
+    addWindowed(window.definition().controls, addWindowed);
+    std::ranges::sort(windowed);
+    QStringList round;
+    for (const auto& [order, name] : windowed) round << name;
+    const qsizetype windowedCount = round.size();
+    const std::size_t linkCount = linksOf(window).size();
+    for (std::size_t i = 0; i < linkCount; ++i) round << QString();  // named below
+    if (round.isEmpty()) return;  // nothing on this screen takes the focus
+    if (windowedCount == 0) QTest::keyClick(&window, Qt::Key_Tab);
+    QStringList visited;
+    for (qsizetype i = 0; i < round.size(); ++i) {
+      visited << focusedName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(focusedName(), visited.front());  // wrapped
+    QCOMPARE(visited.mid(0, windowedCount), round.mid(0, windowedCount));
+    // The links, in the order the accessible tree reads them.
+    const std::vector<QAccessibleInterface*> links = linksOf(window);
+    QStringList linkNames;
+    for (const QString& name : visited.mid(windowedCount)) {
+      for (const auto& [layer, control] : paintedOf(window)) {
+        if (fromUtf8(control->definition->name) == name) {
+          linkNames << (control->definition->kind == ControlKind::Label ? control->caption : control->description);
+        }
+      }
+    }
+    QStringList readOrder;
+    for (QAccessibleInterface* link : links) readOrder << link->text(QAccessible::Name);
+    QCOMPARE(linkNames, readOrder);
+    QStringList back;
+    for (qsizetype i = 0; i < round.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      back.prepend(focusedName());
+    }
+    QCOMPARE(back, visited);
+  }
+
+  void enterOnAFocusedLinkNavigates_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("title: Il Progetto") << ScreenId::frmTitolo << "Label5" << "frmProgetto";
+    QTest::newRow("map: Cenni Botanici") << ScreenId::frmProgetto << "Label4" << "frmBotanica";
+    QTest::newRow("botanica: Scheda tecnica") << ScreenId::frmBotanica << "Label2" << "frmSchedatecnica";
+  }
+
+  void enterOnAFocusedLinkNavigates() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, link);
+    QFETCH(QString, shown);
+    open(screen);
+    for (int tabs = 0; tabs < 60 && focusedName() != link; ++tabs) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedName(), link);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(outcome().shown, QStringList{shown});
+  }
+
+  // The words of a page in reading order, and a chart's title and values.
+  void pagesAndChartsGiveTheirWords_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("history page") << ScreenId::frmStoria << "Image1" << QAccessible::Document
+                                  << QStringList{"L'ulivo affonda le sue radici in Medio Oriente", "Babilonese"};
+    QTest::newRow("quality page, its title first") << ScreenId::frmValdessa << "Image1" << QAccessible::Document
+                                                   << QStringList{"COME RICONOSCERE LA QUALITA' DI UN OLIO"};
+    QTest::newRow("column chart") << ScreenId::frmGrafici << "Image2" << QAccessible::Chart
+                                  << QStringList{"Composizione dell'oliva", "Acqua", "40", "30"};
+    QTest::newRow("pie chart") << ScreenId::frmGraficoConsumoMondiale << "Image2" << QAccessible::Chart
+                               << QStringList{"Consumo Mondiale di olio", "Italia", "35%"};
+    QTest::newRow("a photograph") << ScreenId::frmTitolo << "Image2" << QAccessible::Graphic << QStringList{};
+  }
+
+  void pagesAndChartsGiveTheirWords() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, image);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QStringList, words);
+    ScreenWindow& window = open(screen);
+    const QRect rect = window.controlRect(image.toStdString());
+    const QRect onScreen(window.clientArea().mapToGlobal(rect.topLeft()), rect.size());
+    QAccessibleInterface* face = nullptr;
+    for (QAccessibleInterface* candidate : treeOf(window)) {
+      if (candidate->rect() == onScreen && candidate->role() == role) face = candidate;
+    }
+    QVERIFY(face != nullptr);
+    const QString text = role == QAccessible::Document ? face->textInterface()->text(0, -1)
+                                                        : face->text(QAccessible::Description);
+    if (!words.isEmpty() && role == QAccessible::Document) QVERIFY2(text.startsWith(words.front()), qPrintable(text.left(100)));
+    for (const QString& word : words) QVERIFY2(text.contains(word), qPrintable(text.left(300)));
+  }
+};
+
+QTEST_MAIN(ScreenAccessibilityTest)
+#include "tst_screen_accessibility.moc"
