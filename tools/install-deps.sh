@@ -16,6 +16,7 @@ test_packages=(
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream man-db
+  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
 )
 package_packages=(dpkg-dev file lintian)
 
