@@ -106,10 +106,20 @@ void installScreenAccessibility() {
   (void)installed;
 }
 
-void announceFocus(PaintedLayer& layer, const PaintedControl& link) {
+namespace {
+
+void announce(PaintedLayer& layer, const PaintedControl& control, QAccessible::Event what) {
   if (!QAccessible::isActive()) return;
   auto* face = dynamic_cast<PaintedLayerAccessible*>(QAccessible::queryAccessibleInterface(&layer));
   if (face == nullptr) return;
-  QAccessibleEvent event(face->interfaceFor(link), QAccessible::Focus);
+  QAccessibleEvent event(face->interfaceFor(control), what);
   QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void announceFocus(PaintedLayer& layer, const PaintedControl& link) { announce(layer, link, QAccessible::Focus); }
+
+void announceNameChange(PaintedLayer& layer, const PaintedControl& label) {
+  announce(layer, label, QAccessible::NameChanged);
 }

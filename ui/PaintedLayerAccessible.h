@@ -40,3 +40,5 @@ void installScreenAccessibility();
 
 // Tells a screen reader that the keyboard is now on `link` of `layer`.
 void announceFocus(PaintedLayer& layer, const PaintedControl& link);
+// Tells a screen reader that a label of `layer` has a new caption.
+void announceNameChange(PaintedLayer& layer, const PaintedControl& label);

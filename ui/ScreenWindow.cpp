@@ -247,8 +247,10 @@ const ScreenWindow::PaintedPlace* ScreenWindow::findPainted(std::string_view nam
 void ScreenWindow::setLabelCaption(std::string_view label, const QString& caption) {
   if (const PaintedPlace* place = findPainted(label)) {
     PaintedLayer& layer = *place->layer;
-    layer.find(label)->caption = caption;
+    PaintedControl& control = *layer.find(label);
+    control.caption = caption;
     layer.update();
+    announceNameChange(layer, control);
   }
 }
 
