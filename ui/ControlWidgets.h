@@ -60,6 +60,7 @@ class PictureBoxWidget final : public QFrame, public ModelPainted {
  public:
   PictureBoxWidget(QWidget* parent, QColor back, SharedPicture picture);
   void paintModel(QPainter& painter) const override;
+  const SharedPicture& picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,5 @@
 #include "ui/PaintedControlAccessible.h"
 
-#include "media/emf/EmfPicture.h"
-#include "media/emf/EmfReadingText.h"
-#include "media/wmf/WmfPicture.h"
-#include "media/wmf/WmfReadingText.h"
 #include "ui/PaintedLayer.h"
 
 #include <QWidget>
@@ -20,32 +16,24 @@ QAccessibleInterface* PaintedControlAccessible::parent() const {
   return layer_ ? QAccessible::queryAccessibleInterface(layer_.data()) : nullptr;
 }
 
-const QString& PaintedControlAccessible::pictureText() const {
+const PictureWords& PaintedControlAccessible::pictureWords() const {
   const Picture* picture = control_.picture.get();
-  if (textOf_ != picture) {
-    textOf_ = picture;
-    if (const auto* page = dynamic_cast<const WmfPicture*>(picture)) {
-      pictureText_ = wmf::readingText(page->document());
-    } else if (const auto* chart = dynamic_cast<const EmfPicture*>(picture)) {
-      pictureText_ = emf::readingText(chart->document());
-    } else {
-      pictureText_.clear();
-    }
+  if (wordsOf_ != picture) {
+    wordsOf_ = picture;
+    pictureWords_ = readPicture(picture);
   }
-  return pictureText_;
+  return pictureWords_;
 }
 
 QString PaintedControlAccessible::words() const {
   if (!layer_) return {};
-  return control_.definition->kind == ControlKind::Label ? control_.caption : pictureText();
+  return control_.definition->kind == ControlKind::Label ? control_.caption : pictureWords().text;
 }
 
 QAccessible::Role PaintedControlAccessible::role() const {
   if (control_.isLink()) return QAccessible::Link;
   if (control_.definition->kind == ControlKind::Label) return QAccessible::StaticText;
-  if (dynamic_cast<const EmfPicture*>(control_.picture.get()) != nullptr) return QAccessible::Chart;
-  if (!pictureText().isEmpty()) return QAccessible::Document;
-  return QAccessible::Graphic;
+  return pictureWords().role;
 }
 
 QString PaintedControlAccessible::text(QAccessible::Text kind) const {
@@ -56,7 +44,7 @@ QString PaintedControlAccessible::text(QAccessible::Text kind) const {
       return label ? control_.caption : control_.description;
     case QAccessible::Description:
       // A chart is told by its words; a page's words are its text.
-      return role() == QAccessible::Chart ? pictureText() : QString();
+      return role() == QAccessible::Chart ? pictureWords().text : QString();
     default:
       return {};
   }
@@ -101,15 +89,3 @@ void PaintedControlAccessible::doAction(const QString& actionName) {
   if (layer_ && control_.isLink() && actionName == pressAction()) layer_->activate(control_);
 }
 
-QString PaintedControlAccessible::text(int startOffset, int endOffset) const {
-  const QString all = words();
-  if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
-  startOffset = std::clamp(startOffset, 0, endOffset);
-  return all.mid(startOffset, endOffset - startOffset);
-}
-
-QString PaintedControlAccessible::attributes(int, int* startOffset, int* endOffset) const {
-  *startOffset = 0;
-  *endOffset = characterCount();
-  return {};
-}

@@ -8,6 +8,8 @@
 //     reading order;
 //   - a chart: a chart whose description is its title, labels and values.
 
+#include "ui/PictureWords.h"
+
 #include <QAccessibleInterface>
 #include <QPointer>
 
@@ -16,7 +18,7 @@ struct PaintedControl;
 
 class PaintedControlAccessible final : public QAccessibleInterface,
                                        public QAccessibleActionInterface,
-                                       public QAccessibleTextInterface {
+                                       public ReadOnlyText {
  public:
   PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control);
 
@@ -41,28 +43,16 @@ class PaintedControlAccessible final : public QAccessibleInterface,
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  // The words of a label, a page or a chart; nothing to select, no cursor.
-  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int startOffset, int endOffset) const override;
-  int characterCount() const override { return static_cast<int>(words().size()); }
+  // The words of a label, a page or a chart.
+  QString words() const override;
   QRect characterRect(int) const override { return rect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  // What the picture carries as text: a page's or a chart's words.
-  const QString& pictureText() const;
-  QString words() const;
+  // What the picture says, read once for each picture the control shows.
+  const PictureWords& pictureWords() const;
 
   QPointer<PaintedLayer> layer_;
   const PaintedControl& control_;
-  mutable const void* textOf_ = nullptr;  // the picture pictureText_ was read from
-  mutable QString pictureText_;
+  mutable const void* wordsOf_ = nullptr;  // the picture pictureWords_ was read from
+  mutable PictureWords pictureWords_;
 };

@@ -3,6 +3,7 @@
 #include "ui/ControlWidgets.h"
 #include "ui/PaintedControlAccessible.h"
 #include "ui/PaintedLayer.h"
+#include "ui/PictureBoxAccessible.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ namespace {
 
 QAccessibleInterface* screenAccessibleFactory(const QString&, QObject* object) {
   if (auto* layer = qobject_cast<PaintedLayer*>(object)) return new PaintedLayerAccessible(layer);
-  if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new QAccessibleWidget(box, QAccessible::Graphic);
+  if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new PictureBoxAccessible(box);
   return nullptr;
 }
 

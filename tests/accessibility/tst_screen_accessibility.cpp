@@ -122,6 +122,18 @@ class ScreenAccessibilityTest : public QObject {
     }
   }
 
+  static std::vector<std::pair<QString, QWidget*>> pictureBoxesOf(ScreenWindow& window) {
+    std::vector<std::pair<QString, QWidget*>> boxes;
+    const auto add = [&](std::span<const ControlDef> controls, auto& self) -> void {
+      for (const ControlDef& control : controls) {
+        if (control.kind == ControlKind::PictureBox) boxes.emplace_back(fromUtf8(control.name), window.controlWidget(control.name));
+        self(control.children, self);
+      }
+    };
+    add(window.definition().controls, add);
+    return boxes;
+  }
+
   // Painted controls by name, in every layer of the window.
   static std::vector<std::pair<const PaintedLayer*, const PaintedControl*>> paintedOf(ScreenWindow& window) {
     std::vector<std::pair<const PaintedLayer*, const PaintedControl*>> all;
@@ -180,6 +192,13 @@ class ScreenAccessibilityTest : public QObject {
         if (role == QAccessible::Document) QVERIFY(face->textInterface()->characterCount() > 0);
         if (role == QAccessible::Chart) QVERIFY(!face->text(QAccessible::Description).isEmpty());
       }
+    }
+    // Picture boxes: a graphic by its description, or the page they show.
+    for (const auto& [name, box] : pictureBoxesOf(window)) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+      QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(name));
+      QVERIFY(face->role() == QAccessible::Graphic || face->role() == QAccessible::Document);
+      if (face->role() == QAccessible::Document) QVERIFY(face->textInterface()->characterCount() > 0);
     }
     // The label under the frame is never seen, so never read.
     if (screen == ScreenId::frmConsumoItalia) QVERIFY(findFace(global(window.controlRect("Label1")), "Label1") == nullptr);
@@ -375,6 +394,9 @@ class ScreenAccessibilityTest : public QObject {
     QTest::newRow("pie chart") << ScreenId::frmGraficoConsumoMondiale << "Image2" << QAccessible::Chart
                                << QStringList{"Consumo Mondiale di olio", "Italia", "35%"};
     QTest::newRow("a photograph") << ScreenId::frmTitolo << "Image2" << QAccessible::Graphic << QStringList{};
+    QTest::newRow("a page in a picture box")
+        << ScreenId::frmTecnicaCulturale << "Picture1" << QAccessible::Document
+        << QStringList{"L'olivo è una pianta caratteristica delle regioni mediterranee"};
   }
 
   void pagesAndChartsGiveTheirWords() {

@@ -1,0 +1,24 @@
+#pragma once
+// A picture box as a screen reader meets it: a graphic named by its Italian
+// description, or the page or chart it shows, with its words.
+
+#include "ui/PictureWords.h"
+
+#include <QAccessibleWidget>
+
+class PictureBoxWidget;
+
+class PictureBoxAccessible final : public QAccessibleWidget, public ReadOnlyText {
+ public:
+  explicit PictureBoxAccessible(PictureBoxWidget* box);
+
+  QAccessible::Role role() const override { return words_.role; }
+  QString text(QAccessible::Text kind) const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  QString words() const override { return words_.text; }
+  QRect characterRect(int) const override { return rect(); }
+
+ private:
+  PictureWords words_;  // a picture box never changes its picture
+};
