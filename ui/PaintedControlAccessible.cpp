@@ -8,9 +8,7 @@
 PaintedControlAccessible::PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control)
     : layer_(layer), control_(control) {}
 
-QWindow* PaintedControlAccessible::window() const {
-  return layer_ ? layer_->window()->windowHandle() : nullptr;
-}
+QWindow* PaintedControlAccessible::window() const { return layer_ ? layer_->window()->windowHandle() : nullptr; }
 
 QAccessibleInterface* PaintedControlAccessible::parent() const {
   return layer_ ? QAccessible::queryAccessibleInterface(layer_.data()) : nullptr;
@@ -50,9 +48,7 @@ QString PaintedControlAccessible::text(QAccessible::Text kind) const {
   }
 }
 
-QRect PaintedControlAccessible::rect() const {
-  return layer_ ? layer_->toGlobal(control_.rect) : QRect();
-}
+QRect PaintedControlAccessible::rect() const { return layer_ ? layer_->toGlobal(control_.rect) : QRect(); }
 
 QAccessible::State PaintedControlAccessible::state() const {
   QAccessible::State state;
@@ -88,4 +84,3 @@ QStringList PaintedControlAccessible::actionNames() const {
 void PaintedControlAccessible::doAction(const QString& actionName) {
   if (layer_ && control_.isLink() && actionName == pressAction()) layer_->activate(control_);
 }
-

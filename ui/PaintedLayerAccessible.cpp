@@ -9,7 +9,8 @@
 
 // A frame is a group named by its caption; the client area holds the screen.
 PaintedLayerAccessible::PaintedLayerAccessible(PaintedLayer* layer)
-    : QAccessibleWidget(layer, qobject_cast<FrameWidget*>(layer) != nullptr ? QAccessible::Grouping : QAccessible::Client) {}
+    : QAccessibleWidget(layer,
+                        qobject_cast<FrameWidget*>(layer) != nullptr ? QAccessible::Grouping : QAccessible::Client) {}
 
 PaintedLayerAccessible::~PaintedLayerAccessible() {
   for (const auto& [control, id] : painted_) QAccessible::deleteAccessibleInterface(id);

@@ -13,8 +13,7 @@ namespace {
 // the font's height.
 class RunCollector {
  public:
-  explicit RunCollector(const WmfDocument& document)
-      : ySign_(document.windowExtent.height() < 0 ? -1 : 1) {}
+  explicit RunCollector(const WmfDocument& document) : ySign_(document.windowExtent.height() < 0 ? -1 : 1) {}
 
   void operator()(const SetWindowExt& command) { ySign_ = command.extent.height() < 0 ? -1 : 1; }
   void operator()(const SelectFont& command) {

@@ -70,7 +70,8 @@ class ScreenAccessibilityTest : public QObject {
     registry_.reset();
     information_ = {};
     lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
+    registry_ =
+        std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
     registry_->start();
   }
 
@@ -126,7 +127,8 @@ class ScreenAccessibilityTest : public QObject {
     std::vector<std::pair<QString, QWidget*>> boxes;
     const auto add = [&](std::span<const ControlDef> controls, auto& self) -> void {
       for (const ControlDef& control : controls) {
-        if (control.kind == ControlKind::PictureBox) boxes.emplace_back(fromUtf8(control.name), window.controlWidget(control.name));
+        if (control.kind == ControlKind::PictureBox)
+          boxes.emplace_back(fromUtf8(control.name), window.controlWidget(control.name));
         self(control.children, self);
       }
     };
@@ -157,7 +159,8 @@ class ScreenAccessibilityTest : public QObject {
   void everyControlHasItsRoleAndName() {
     QFETCH(ScreenId, screen);
     ScreenWindow& window = open(screen);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), fromUtf8(window.definition().caption));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+             fromUtf8(window.definition().caption));
     const std::vector<QAccessibleInterface*> tree = treeOf(window);
     QVERIFY(!tree.empty());
     const auto findFace = [&](const QRect& onScreen, const QString& name) -> QAccessibleInterface* {
@@ -166,7 +169,9 @@ class ScreenAccessibilityTest : public QObject {
       }
       return nullptr;
     };
-    const auto global = [&](const QRect& rect) { return QRect(window.clientArea().mapToGlobal(rect.topLeft()), rect.size()); };
+    const auto global = [&](const QRect& rect) {
+      return QRect(window.clientArea().mapToGlobal(rect.topLeft()), rect.size());
+    };
     for (const auto& [layer, control] : paintedOf(window)) {
       const ControlDef& definition = *control->definition;
       const QString name = fromUtf8(definition.name);
@@ -201,7 +206,8 @@ class ScreenAccessibilityTest : public QObject {
       if (face->role() == QAccessible::Document) QVERIFY(face->textInterface()->characterCount() > 0);
     }
     // The label under the frame is never seen, so never read.
-    if (screen == ScreenId::frmConsumoItalia) QVERIFY(findFace(global(window.controlRect("Label1")), "Label1") == nullptr);
+    if (screen == ScreenId::frmConsumoItalia)
+      QVERIFY(findFace(global(window.controlRect("Label1")), "Label1") == nullptr);
     for (const ControlDef& control : window.definition().controls) {
       if (control.kind != ControlKind::Button && control.kind != ControlKind::CheckBox) continue;
       // The toolkit gives a check box the rectangle its click takes.
@@ -260,8 +266,10 @@ class ScreenAccessibilityTest : public QObject {
       QPoint where(-1, -1);
       for (const auto& [layer, control] : paintedOf(clicked)) {
         const QRect controlPlace = clicked.controlRect(control->definition->name);
-        const bool same = control->isLink() && QRect(clicked.clientArea().mapToGlobal(controlPlace.topLeft()), controlPlace.size()) == place &&
-                          (control->definition->kind == ControlKind::Label ? control->caption : control->description) == name;
+        const bool same =
+            control->isLink() &&
+            QRect(clicked.clientArea().mapToGlobal(controlPlace.topLeft()), controlPlace.size()) == place &&
+            (control->definition->kind == ControlKind::Label ? control->caption : control->description) == name;
         if (same) where = whereAClickLandsOn(clicked, *layer, *control);
       }
       QVERIFY2(where != QPoint(-1, -1), qPrintable(name + " cannot be clicked"));
@@ -280,15 +288,29 @@ class ScreenAccessibilityTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("box");
     using S = ScreenId;
-    QTest::newRow("title: Il Progetto") << S::frmTitolo << "Il Progetto" << "frmProgetto" << "";
-    QTest::newRow("title: ?") << S::frmTitolo << "?" << "frmTitolo" << "INFORMAZIONE PRELIMINARI";
-    QTest::newRow("title: La Scuola") << S::frmTitolo << "La Scuola e il territorio" << "frmTitolo"
+    QTest::newRow("title: Il Progetto") << S::frmTitolo << "Il Progetto"
+                                        << "frmProgetto"
+                                        << "";
+    QTest::newRow("title: ?") << S::frmTitolo << "?"
+                              << "frmTitolo"
+                              << "INFORMAZIONE PRELIMINARI";
+    QTest::newRow("title: La Scuola") << S::frmTitolo << "La Scuola e il territorio"
+                                      << "frmTitolo"
                                       << "LA SCUOLA E TERRITORIO";
-    QTest::newRow("map: Cenni Botanici") << S::frmProgetto << "Cenni Botanici e varietà" << "frmBotanica" << "";
-    QTest::newRow("botanica: Scheda tecnica") << S::frmBotanica << "Scheda tecnica" << "frmSchedatecnica" << "";
-    QTest::newRow("fruit: epicarpo") << S::frmProduzione << "(1) epicarpo " << "frmProduzione" << "Epicarpo";
-    QTest::newRow("harvest: Brucatura") << S::frmOliodoliva << "Brucatura" << "frmOliodoliva" << "Brucatura";
-    QTest::newRow("work group: a pupil") << S::frmGruppoLavoro << "Bertani Marco" << "frmGruppoLavoro"
+    QTest::newRow("map: Cenni Botanici") << S::frmProgetto << "Cenni Botanici e varietà"
+                                         << "frmBotanica"
+                                         << "";
+    QTest::newRow("botanica: Scheda tecnica") << S::frmBotanica << "Scheda tecnica"
+                                              << "frmSchedatecnica"
+                                              << "";
+    QTest::newRow("fruit: epicarpo") << S::frmProduzione << "(1) epicarpo "
+                                     << "frmProduzione"
+                                     << "Epicarpo";
+    QTest::newRow("harvest: Brucatura") << S::frmOliodoliva << "Brucatura"
+                                        << "frmOliodoliva"
+                                        << "Brucatura";
+    QTest::newRow("work group: a pupil") << S::frmGruppoLavoro << "Bertani Marco"
+                                         << "frmGruppoLavoro"
                                          << "Bertani Marco";
   }
 
@@ -299,9 +321,8 @@ class ScreenAccessibilityTest : public QObject {
     QFETCH(QString, box);
     ScreenWindow& window = open(screen);
     const std::vector<QAccessibleInterface*> links = linksOf(window);
-    const auto found = std::ranges::find_if(links, [&](QAccessibleInterface* face) {
-      return face->text(QAccessible::Name) == link;
-    });
+    const auto found =
+        std::ranges::find_if(links, [&](QAccessibleInterface* face) { return face->text(QAccessible::Name) == link; });
     QVERIFY(found != links.end());
     (*found)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(outcome(), (Outcome{{shown}, box.isEmpty() ? QStringList{} : QStringList{box}, 0}));
@@ -318,7 +339,8 @@ class ScreenAccessibilityTest : public QObject {
     std::vector<std::pair<int, QString>> windowed;
     const auto addWindowed = [&](std::span<const ControlDef> controls, auto& self) -> void {
       for (const ControlDef& control : controls) {
-        if (control.tabIndex != kNoTabStop && control.visible) windowed.emplace_back(control.tabIndex, fromUtf8(control.name));
+        if (control.tabIndex != kNoTabStop && control.visible)
+          windowed.emplace_back(control.tabIndex, fromUtf8(control.name));
         self(control.children, self);
       }
     };
@@ -329,7 +351,7 @@ class ScreenAccessibilityTest : public QObject {
     const qsizetype windowedCount = round.size();
     const std::size_t linkCount = linksOf(window).size();
     for (std::size_t i = 0; i < linkCount; ++i) round << QString();  // named below
-    if (round.isEmpty()) return;  // nothing on this screen takes the focus
+    if (round.isEmpty()) return;                                     // nothing on this screen takes the focus
     if (windowedCount == 0) QTest::keyClick(&window, Qt::Key_Tab);
     QStringList visited;
     for (qsizetype i = 0; i < round.size(); ++i) {
@@ -363,9 +385,12 @@ class ScreenAccessibilityTest : public QObject {
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("title: Il Progetto") << ScreenId::frmTitolo << "Label5" << "frmProgetto";
-    QTest::newRow("map: Cenni Botanici") << ScreenId::frmProgetto << "Label4" << "frmBotanica";
-    QTest::newRow("botanica: Scheda tecnica") << ScreenId::frmBotanica << "Label2" << "frmSchedatecnica";
+    QTest::newRow("title: Il Progetto") << ScreenId::frmTitolo << "Label5"
+                                        << "frmProgetto";
+    QTest::newRow("map: Cenni Botanici") << ScreenId::frmProgetto << "Label4"
+                                         << "frmBotanica";
+    QTest::newRow("botanica: Scheda tecnica") << ScreenId::frmBotanica << "Label2"
+                                              << "frmSchedatecnica";
   }
 
   void enterOnAFocusedLinkNavigates() {
@@ -373,7 +398,8 @@ class ScreenAccessibilityTest : public QObject {
     QFETCH(QString, link);
     QFETCH(QString, shown);
     open(screen);
-    for (int tabs = 0; tabs < 60 && focusedName() != link; ++tabs) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int tabs = 0; tabs < 60 && focusedName() != link; ++tabs)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusedName(), link);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(outcome().shown, QStringList{shown});
@@ -412,9 +438,10 @@ class ScreenAccessibilityTest : public QObject {
       if (candidate->rect() == onScreen && candidate->role() == role) face = candidate;
     }
     QVERIFY(face != nullptr);
-    const QString text = role == QAccessible::Document ? face->textInterface()->text(0, -1)
-                                                        : face->text(QAccessible::Description);
-    if (!words.isEmpty() && role == QAccessible::Document) QVERIFY2(text.startsWith(words.front()), qPrintable(text.left(100)));
+    const QString text =
+        role == QAccessible::Document ? face->textInterface()->text(0, -1) : face->text(QAccessible::Description);
+    if (!words.isEmpty() && role == QAccessible::Document)
+      QVERIFY2(text.startsWith(words.front()), qPrintable(text.left(100)));
     for (const QString& word : words) QVERIFY2(text.contains(word), qPrintable(text.left(300)));
   }
 };
