@@ -9,6 +9,7 @@
 #include "media/anthem/FluidSynthSequencer.h"
 #include "screens/Screens.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -82,7 +83,7 @@ class AnthemTest : public QObject {
   QString programFolder_;
   RecordingPlayer* player_ = nullptr;
   std::unique_ptr<ScreenRegistry> registry_;
-  std::vector<QSize> flagSizes_;  // imgCorrente's size after each tick
+  std::vector<QSize> flagSizes_;  // imgCorrente's designed size after each tick
   std::vector<const Picture*> flagPictures_;
 
   ScreenWindow& title() { return registry_->screen(ScreenId::frmTitolo).window(); }
@@ -108,7 +109,7 @@ class AnthemTest : public QObject {
     QTimer* timer = title().findChild<QTimer*>();
     QVERIFY(timer != nullptr);
     connect(timer, &QTimer::timeout, this, [this] {
-      flagSizes_.push_back(title().controlRect("imgCorrente").size());
+      flagSizes_.push_back(title().controlDesignRect("imgCorrente").size());
       flagPictures_.push_back(picture("imgCorrente"));
     });
   }
@@ -176,7 +177,7 @@ class AnthemTest : public QObject {
     QTRY_VERIFY(flagPictures_.size() >= 2);
     QCOMPARE(flagPictures_[0], map);
     QCOMPARE(flagPictures_[1], map);
-    QCOMPARE(title().controlRect("imgCorrente").size(), QSize(32, 32));
+    QCOMPARE(title().controlDesignRect("imgCorrente").size(), QSize(32, 32));
     QCOMPARE(registry_->screen(ScreenId::frmTitolo).keptValue("flag"), toggleWhenStopped);
     // Ticking again plays from the beginning; the flag goes on from the toggle.
     const auto playsBefore = player_->plays();
@@ -288,8 +289,8 @@ class AnthemTest : public QObject {
     clickCheckBox();
     flagPictures_.clear();
     QTRY_VERIFY(!flagPictures_.empty());
-    QCOMPARE(title().controlRect("imgCorrente"), QRect(8, 8, 32, 32));
-    clickAt(&title().clientArea(), QPoint(60, 50));
+    QCOMPARE(title().controlDesignRect("imgCorrente"), QRect(8, 8, 32, 32));
+    clickAt(&title().clientArea(), onScreen(title(), QPoint(60, 50)));
     QVERIFY(registry_->isShown(ScreenId::frmItalia));
   }
 };

@@ -63,6 +63,17 @@ QImage modelOf(const ScreenWindow& window) {
   return renderClientArea(window, window.clientArea().size(), ratio).convertToFormat(QImage::Format_RGB32);
 }
 
+// Two pixels are the same when no channel differs by more than this. The
+// glyph cache may smooth the edge of a large scaled letter a few levels
+// differently depending on what it drew before (a5 6f 00 against a6 72 00
+// was seen); a missing line, picture or table differs by far more.
+constexpr int kSmoothingLevels = 12;
+
+bool samePixel(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= kSmoothingLevels && std::abs(qGreen(a) - qGreen(b)) <= kSmoothingLevels &&
+         std::abs(qBlue(a) - qBlue(b)) <= kSmoothingLevels;
+}
+
 // Pixels that differ, outside `ignored` (device pixels).
 int differingPixels(const QImage& a, const QImage& b, const QList<QRect>& ignored) {
   if (a.size() != b.size()) {
@@ -75,7 +86,7 @@ int differingPixels(const QImage& a, const QImage& b, const QList<QRect>& ignore
     const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
     for (int x = 0; x < a.width(); ++x) {
-      if (rowA[x] == rowB[x]) continue;
+      if (samePixel(rowA[x], rowB[x])) continue;
       const bool skip = std::any_of(ignored.begin(), ignored.end(), [&](const QRect& r) { return r.contains(x, y); });
       if (!skip) {
         ++differing;

@@ -8,6 +8,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -119,7 +120,8 @@ class ConceptMapTest : public QObject {
   }
 
   void plainBoxesLinesAndBackgroundDoNothing() {
-    QFETCH(QPoint, point);
+    QFETCH(QPoint, point);  // in design pixels
+    point = onScreen(map(), point);
     moveTo(&map().clientArea(), point);
     QCOMPARE(map().clientArea().cursor().shape(), Qt::ArrowCursor);
     clickAt(&map().clientArea(), point);

@@ -12,6 +12,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -77,7 +78,12 @@ class CookingChapterTest : public QObject {
     return shown;
   }
 
-  void click(ScreenWindow& on, const char* control) { clickAt(&on.clientArea(), on.controlRect(control).center()); }
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
+  void click(ScreenWindow& on, const char* control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&on));
+    clickAt(&on.clientArea(), on.controlRect(control).center());
+  }
 
   int shownCount() const {
     int count = 0;
@@ -178,8 +184,10 @@ class CookingChapterTest : public QObject {
     ScreenWindow& last = open(ScreenId::frmRicettario5);
     const auto buttons = last.clientArea().findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 2);
-    QCOMPARE(last.clientArea().childAt(QPoint(9720, 720) / 15 + QPoint(4, 4)), last.controlWidget("Command1"));
-    QCOMPARE(last.clientArea().childAt(QPoint(9720, 1800) / 15 + QPoint(4, 4)), last.controlWidget("Command3"));
+    QCOMPARE(last.clientArea().childAt(onScreen(last, QPoint(9720, 720) / 15 + QPoint(4, 4))),
+             last.controlWidget("Command1"));
+    QCOMPARE(last.clientArea().childAt(onScreen(last, QPoint(9720, 1800) / 15 + QPoint(4, 4))),
+             last.controlWidget("Command3"));
   }
 
   void everyEsciQuits_data() {
@@ -263,9 +271,11 @@ class CookingChapterTest : public QObject {
     ScreenWindow& shown = open(screen);
     // Aim just inside the control's visible top-left corner, clear of what is
     // listed above it; the background is a bottom-left point no control covers.
-    const QRect visible = control.isEmpty() ? QRect(0, 554, 12, 12)
-                                            : shown.controlRect(control.toStdString()) & QRect(0, 0, 800, 600);
-    const QPoint point = visible.topLeft() + QPoint(std::min(6, visible.width() / 2), 6);
+    // All in design pixels.
+    const QRect design(QPoint(0, 0), shown.clientArea().designSize());
+    const QRect visible = control.isEmpty() ? QRect(0, design.height() - 13, 12, 12)
+                                            : shown.controlDesignRect(control.toStdString()) & design;
+    const QPoint point = onScreen(shown, visible.topLeft() + QPoint(std::min(6, visible.width() / 2), 6));
     moveTo(&shown.clientArea(), point);
     QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
     clickAt(&shown.clientArea(), point);

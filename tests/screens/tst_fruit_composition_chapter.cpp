@@ -10,6 +10,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -79,7 +80,10 @@ class FruitCompositionChapterTest : public QObject {
     return opened;
   }
 
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
   void click(ScreenWindow& screen, const char* control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
     clickAt(&screen.clientArea(), screen.controlRect(control).center());
   }
 
@@ -301,7 +305,8 @@ class FruitCompositionChapterTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, pointer);
     ScreenWindow& shown = open(idOf(screen));
-    const QPoint point = control.isEmpty() ? QPoint(700, 500) : shown.controlRect(control.toStdString()).center();
+    const QPoint point =
+        control.isEmpty() ? onScreen(shown, QPoint(700, 500)) : shown.controlRect(control.toStdString()).center();
     moveTo(&shown.clientArea(), point);
     const QCursor cursor = shown.clientArea().cursor();
     if (pointer == "arrow") {

@@ -8,6 +8,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -70,7 +71,10 @@ class HarvestChapterTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window(id)));
   }
 
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
   void click(ScreenId id, std::string_view control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&window(id)));
     clickAt(&window(id).clientArea(), window(id).controlRect(control).center());
   }
 
@@ -256,20 +260,20 @@ class HarvestChapterTest : public QObject {
     QFETCH(bool, hand);
     const ScreenId id = screenNamed(screen);
     arriveAt(id);
-    const QRect rect = window(id).controlRect(control.toStdString());
+    const QRect rect = window(id).controlDesignRect(control.toStdString());
     // A corner of the control that no other control covers.
-    moveTo(&window(id).clientArea(), rect.bottomRight() - QPoint(2, 2));
+    moveTo(&window(id).clientArea(), onScreen(window(id), rect.bottomRight() - QPoint(2, 2)));
     QCOMPARE(window(id).clientArea().cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
 
   void backgroundShowsTheArrow() {
     arriveAt(ScreenId::frmOliodoliva);
-    moveTo(&window(ScreenId::frmOliodoliva).clientArea(), QPoint(5, 5));
+    moveTo(&window(ScreenId::frmOliodoliva).clientArea(), onScreen(window(ScreenId::frmOliodoliva), QPoint(5, 5)));
     QCOMPARE(window(ScreenId::frmOliodoliva).clientArea().cursor().shape(), Qt::ArrowCursor);
   }
 
   // Clicks on images, lines, headings, texts, captions and the background: a
-  // control's centre, or a point in client-area pixels where no control is named.
+  // control's centre, or a point in design pixels where no control is named.
   void inertClicksDoNothing_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
@@ -300,7 +304,7 @@ class HarvestChapterTest : public QObject {
     QFETCH(QPoint, point);
     const ScreenId id = screenNamed(screen);
     arriveAt(id);
-    if (!control.isEmpty()) point = window(id).controlRect(control.toStdString()).center();
+    point = control.isEmpty() ? onScreen(window(id), point) : window(id).controlRect(control.toStdString()).center();
     clickAt(&window(id).clientArea(), point);
     QVERIFY(window(id).isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);

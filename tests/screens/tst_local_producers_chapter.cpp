@@ -11,6 +11,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -75,7 +76,10 @@ class LocalProducersChapterTest : public QObject {
     return shown;
   }
 
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
   void click(ScreenWindow& on, const QString& control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&on));
     clickAt(&on.clientArea(), on.controlRect(control.toStdString()).center());
   }
 
@@ -186,40 +190,41 @@ class LocalProducersChapterTest : public QObject {
   }
 
   // Headings, images and the backgrounds have no handler: a click there
-  // changes nothing and the pointer stays the arrow. Points are client-area
-  // pixels inside the 800 x 600 display.
+  // changes nothing and the pointer stays the arrow. Points are design
+  // pixels, inside the designed 800 x 553 area.
   void inertPlacesDoNothing_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QPoint>("point");
     QTest::newRow("Valdessese heading") << "frmOlioValdessese" << QPoint(456, 68);
     QTest::newRow("Valdessese map") << "frmOlioValdessese" << QPoint(80, 90);
     QTest::newRow("Valdessese text") << "frmOlioValdessese" << QPoint(300, 300);
-    QTest::newRow("Valdessese background") << "frmOlioValdessese" << QPoint(780, 570);
+    QTest::newRow("Valdessese background") << "frmOlioValdessese" << QPoint(780, 546);
     QTest::newRow("Corvaso logo") << "frmOlioCorvaso" << QPoint(58, 60);
     QTest::newRow("Corvaso banner") << "frmOlioCorvaso" << QPoint(280, 60);
     QTest::newRow("Corvaso twig") << "frmOlioCorvaso" << QPoint(476, 60);
     QTest::newRow("Corvaso bottles") << "frmOlioCorvaso" << QPoint(630, 100);
     QTest::newRow("Corvaso heading") << "frmOlioCorvaso" << QPoint(284, 152);
     QTest::newRow("Corvaso page") << "frmOlioCorvaso" << QPoint(300, 350);
-    QTest::newRow("Corvaso background") << "frmOlioCorvaso" << QPoint(780, 570);
+    QTest::newRow("Corvaso background") << "frmOlioCorvaso" << QPoint(780, 546);
     QTest::newRow("Fiorente label") << "frmCooperativaFiorente" << QPoint(90, 130);
     QTest::newRow("Fiorente plaque") << "frmCooperativaFiorente" << QPoint(215, 70);
     QTest::newRow("Fiorente building") << "frmCooperativaFiorente" << QPoint(500, 150);
     QTest::newRow("Fiorente first text") << "frmCooperativaFiorente" << QPoint(300, 350);
     QTest::newRow("Fiorente second text") << "frmCooperativaFiorente" << QPoint(300, 490);
-    QTest::newRow("Fiorente background") << "frmCooperativaFiorente" << QPoint(780, 570);
+    QTest::newRow("Fiorente background") << "frmCooperativaFiorente" << QPoint(780, 546);
     QTest::newRow("Fiorente2 bottling text") << "frmCooperativaFiorente2" << QPoint(300, 50);
     QTest::newRow("Fiorente2 bottle") << "frmCooperativaFiorente2" << QPoint(700, 150);
     QTest::newRow("Fiorente2 machinery") << "frmCooperativaFiorente2" << QPoint(100, 300);
     QTest::newRow("Fiorente2 wheels") << "frmCooperativaFiorente2" << QPoint(500, 300);
     QTest::newRow("Fiorente2 thumbnails") << "frmCooperativaFiorente2" << QPoint(400, 450);
-    QTest::newRow("Fiorente2 background") << "frmCooperativaFiorente2" << QPoint(780, 570);
+    QTest::newRow("Fiorente2 background") << "frmCooperativaFiorente2" << QPoint(780, 546);
   }
 
   void inertPlacesDoNothing() {
     QFETCH(QString, screen);
     QFETCH(QPoint, point);
     ScreenWindow& shown = open(screenNamed(screen));
+    point = onScreen(shown, point);
     moveTo(&shown.clientArea(), point);
     QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
     clickAt(&shown.clientArea(), point);

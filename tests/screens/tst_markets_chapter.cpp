@@ -12,6 +12,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -84,7 +85,12 @@ class MarketsChapterTest : public QObject {
     return shown;
   }
 
-  void click(ScreenWindow& on, const char* control) { clickAt(&on.clientArea(), on.controlRect(control).center()); }
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
+  void click(ScreenWindow& on, const char* control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&on));
+    clickAt(&on.clientArea(), on.controlRect(control).center());
+  }
 
   int shownCount() const {
     int count = 0;
@@ -101,9 +107,10 @@ class MarketsChapterTest : public QObject {
   }
   void cleanup() { registry_.reset(); }
 
-  // Every way into, through and out of the chapter. The point is an offset
-  // from the control's top-left, null for its centre; the animated flag is
-  // clicked on the sliver that imgCorrente and the check box leave uncovered.
+  // Every way into, through and out of the chapter. The point is an offset in
+  // design pixels from the control's top-left, null for its centre; the
+  // animated flag is clicked on the sliver that imgCorrente and the check box
+  // leave uncovered.
   void eachLinkShowsItsTargetThenHides_data() {
     QTest::addColumn<ScreenId>("from");
     QTest::addColumn<QString>("control");
@@ -143,7 +150,7 @@ class MarketsChapterTest : public QObject {
     ScreenWindow& source = open(from);
     ShowWatcher watcher(&source);
     const QRect rect = source.controlRect(control.toStdString());
-    clickAt(&source.clientArea(), point.isNull() ? rect.center() : rect.topLeft() + point);
+    clickAt(&source.clientArea(), point.isNull() ? rect.center() : onScreen(source, control.toStdString(), point));
     QCOMPARE(watcher.shown, QString::fromUtf8(screenName(to)));
     QVERIFY(watcher.sourceVisibleWhenShown);
     QVERIFY(registry_->isShown(to));
@@ -287,10 +294,12 @@ class MarketsChapterTest : public QObject {
     QFETCH(ScreenId, screen);
     QFETCH(QString, control);
     ScreenWindow& shown = open(screen);
-    // Aim near a control's top-left corner, clear of what is listed above it.
-    const QRect rect = control.isEmpty() ? QRect() : shown.controlRect(control.toStdString());
+    // Aim near a control's top-left corner, clear of what is listed above it
+    // (in design pixels).
+    const QRect rect = control.isEmpty() ? QRect() : shown.controlDesignRect(control.toStdString());
     QPoint point = control.isEmpty() ? QPoint(780, 40) : rect.topLeft() + QPoint(6, 6);
     point.setY(std::max(point.y(), 6));  // frmConsumoItalia's page starts above the client area
+    point = onScreen(shown, point);
     moveTo(&shown.clientArea(), point);
     if (shown.clientArea().childAt(point) == nullptr)  // windowed controls keep their own arrow
       QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
@@ -318,9 +327,9 @@ class MarketsChapterTest : public QObject {
     QFETCH(QColor, seen);
     ScreenWindow& shown = open(screen);
     const QImage image = shown.clientArea().grab().toImage();
-    const QRect rect = shown.controlRect(control.toStdString());
+    const QRect rect = shown.controlDesignRect(control.toStdString());
     for (const QPoint point : {rect.topLeft() + QPoint(2, 2), rect.center(), rect.bottomRight() - QPoint(2, 2)})
-      QCOMPARE(QColor(image.pixel(point)), seen);
+      QCOMPARE(QColor(image.pixel(onScreen(shown, point))), seen);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -88,7 +89,12 @@ class OliveTreeChapterTest : public QObject {
     return shown;
   }
 
-  void click(ScreenWindow& on, const char* control) { clickAt(&on.clientArea(), on.controlRect(control).center()); }
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
+  void click(ScreenWindow& on, const char* control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&on));
+    clickAt(&on.clientArea(), on.controlRect(control).center());
+  }
 
   int shownCount() const {
     int count = 0;
@@ -287,8 +293,10 @@ class OliveTreeChapterTest : public QObject {
     ScreenWindow& shown = open(screen);
     // Images lie partly under other controls: aim inside the control, clear of
     // what is listed above it (the top-left corner region).
-    const QPoint point = control.isEmpty() ? QPoint(780, 40)
-                                           : shown.controlRect(control.toStdString()).topLeft() + QPoint(6, 6);
+    // In design pixels.
+    const QPoint point = onScreen(shown, control.isEmpty() ? QPoint(780, 40)
+                                                           : shown.controlDesignRect(control.toStdString()).topLeft() +
+                                                                 QPoint(6, 6));
     moveTo(&shown.clientArea(), point);
     QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
     clickAt(&shown.clientArea(), point);

@@ -11,6 +11,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -75,7 +76,10 @@ class QualityChapterTest : public QObject {
     return shown;
   }
 
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
   void click(ScreenWindow& on, const QString& control) {
+    QVERIFY(QTest::qWaitForWindowExposed(&on));
     clickAt(&on.clientArea(), on.controlRect(control.toStdString()).center());
   }
 
@@ -193,13 +197,13 @@ class QualityChapterTest : public QObject {
 
   // Images, the two heading labels and the backgrounds have no handler: a
   // click there changes nothing and the pointer stays the arrow. Points are
-  // client-area pixels inside the 800 x 600 display.
+  // design pixels, inside the designed 800 x 553 area.
   void inertPlacesDoNothing_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QPoint>("point");
     QTest::newRow("frmValdessa quality page") << "frmValdessa" << QPoint(400, 250);
     QTest::newRow("frmValdessa map") << "frmValdessa" << QPoint(10, 10);
-    QTest::newRow("frmValdessa background") << "frmValdessa" << QPoint(780, 560);
+    QTest::newRow("frmValdessa background") << "frmValdessa" << QPoint(780, 546);
     const QString properties = QString::fromUtf8("frmProprietàAlimentari");
     QTest::newRow("digestibility page") << properties << QPoint(200, 100);
     QTest::newRow("cholesterol page") << properties << QPoint(200, 400);
@@ -218,13 +222,14 @@ class QualityChapterTest : public QObject {
     QTest::newRow("frmStoria heading") << "frmStoria" << QPoint(380, 15);
     QTest::newRow("frmStoria page") << "frmStoria" << QPoint(300, 250);
     QTest::newRow("frmStoria bust") << "frmStoria" << QPoint(765, 100);
-    QTest::newRow("frmStoria background") << "frmStoria" << QPoint(780, 560);
+    QTest::newRow("frmStoria background") << "frmStoria" << QPoint(780, 546);
   }
 
   void inertPlacesDoNothing() {
     QFETCH(QString, screen);
     QFETCH(QPoint, point);
     ScreenWindow& shown = open(screenNamed(screen));
+    point = onScreen(shown, point);
     moveTo(&shown.clientArea(), point);
     QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
     clickAt(&shown.clientArea(), point);

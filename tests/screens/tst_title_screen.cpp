@@ -7,6 +7,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -59,7 +60,7 @@ class TitleScreenTest : public QObject {
 
   void linksReachTheirScreens_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QPoint>("offset");  // from the control's top-left; (-1,-1) for its centre
+    QTest::addColumn<QPoint>("offset");  // design pixels from the control's top-left; (-1,-1) for its centre
     QTest::addColumn<int>("target");
     const QPoint centre(-1, -1);
     QTest::newRow("AVANTI") << "Command1" << centre << int(ScreenId::frmBotanica);
@@ -78,15 +79,15 @@ class TitleScreenTest : public QObject {
     QFETCH(int, target);
     const QRect rect = title().controlRect(control.toStdString());
     QVERIFY(!rect.isEmpty());
-    clickAt(&title().clientArea(), offset == QPoint(-1, -1) ? rect.center() : rect.topLeft() + offset);
+    clickAt(&title().clientArea(),
+            offset == QPoint(-1, -1) ? rect.center() : onScreen(title(), control.toStdString(), offset));
     QVERIFY(registry_->isShown(ScreenId(target)));
     QVERIFY(!registry_->isShown(ScreenId::frmTitolo));
   }
 
   void theFlagUnderImgCorrenteAndTheCheckBoxTakesNoClick() {
-    const QRect flag = title().controlRect("imgBandiera01");
     for (const QPoint offset : {QPoint(30, 30), QPoint(30, 83)}) {
-      clickAt(&title().clientArea(), flag.topLeft() + offset);
+      clickAt(&title().clientArea(), onScreen(title(), "imgBandiera01", offset));
       QVERIFY(registry_->isShown(ScreenId::frmTitolo));
       QVERIFY(!registry_->isLoaded(ScreenId::frmItalia));
     }
@@ -175,11 +176,11 @@ class TitleScreenTest : public QObject {
   void drawsItsBandsInTheirColours() {
     const QImage image = title().clientArea().grab().toImage();
     const auto colourAt = [&](QPoint point) { return QColor(image.pixel(point)); };
-    QCOMPARE(colourAt(title().controlRect("Label1").topLeft() + QPoint(3, 3)), QColor(255, 255, 0));
-    QCOMPARE(colourAt(title().controlRect("Label2").topLeft() + QPoint(3, 3)), QColor(0, 192, 0));
-    QCOMPARE(colourAt(title().controlRect("Label4").topLeft() + QPoint(2, 2)), QColor(255, 128, 128));
-    QCOMPARE(colourAt(QPoint(400, 400)), QColor(255, 128, 0));  // the screen's orange
-    QCOMPARE(title().controlRect("Label2"), QRect(152, 48, 593, 81));
+    QCOMPARE(colourAt(onScreen(title(), "Label1", QPoint(3, 3))), QColor(255, 255, 0));
+    QCOMPARE(colourAt(onScreen(title(), "Label2", QPoint(3, 3))), QColor(0, 192, 0));
+    QCOMPARE(colourAt(onScreen(title(), "Label4", QPoint(2, 2))), QColor(255, 128, 128));
+    QCOMPARE(colourAt(onScreen(title(), QPoint(400, 400))), QColor(255, 128, 0));  // the screen's orange
+    QCOMPARE(title().controlDesignRect("Label2"), QRect(152, 48, 593, 81));
   }
 };
 

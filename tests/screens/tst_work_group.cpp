@@ -7,6 +7,7 @@
 #include "screens/Screens.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -83,7 +84,7 @@ class WorkGroupTest : public QObject {
       QCOMPARE(group().clientArea().cursor().shape(), Qt::PointingHandCursor);
       clickAt(&group().clientArea(), point);
     }
-    moveTo(&group().clientArea(), QPoint(700, 500));  // background: pointer 99 without a picture
+    moveTo(&group().clientArea(), onScreen(group(), QPoint(700, 500)));  // background: pointer 99 without a picture
     QCOMPARE(group().clientArea().cursor().shape(), Qt::ArrowCursor);
     QVERIFY(information_.shown.empty());
     QVERIFY(group().isVisible());

@@ -147,7 +147,7 @@ class ScreenWindowTest : public QObject {
     QTest::newRow("invisible image takes none") << QPoint(505, 105) << -1;
     QTest::newRow("label inside a frame") << QPoint(120, 310) << 4;
     QTest::newRow("part of a label at a negative position") << QPoint(50, 405) << 5;
-    QTest::newRow("background") << QPoint(700, 500) << -1;
+    QTest::newRow("background") << QPoint(550, 300) << -1;  // inside the 600 x 500 window
   }
 
   void aClickGoesToTheTopmostControlOnly() {
@@ -191,7 +191,7 @@ class ScreenWindowTest : public QObject {
     QTest::newRow("pointer 99 without an icon") << QPoint(300, 110) << false;
     QTest::newRow("icon without pointer 99") << QPoint(510, 205) << false;
     QTest::newRow("plain image") << QPoint(150, 180) << false;
-    QTest::newRow("background") << QPoint(700, 500) << false;
+    QTest::newRow("background") << QPoint(550, 300) << false;
   }
 
   void thePointerShowsOnlyWithPointer99AndAnIcon() {
