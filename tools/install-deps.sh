@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libbenchmark-dev
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
-  xvfb xauth poppler-utils
+  xvfb xauth openbox x11-utils poppler-utils
 )
 
 missing=()
