@@ -1,0 +1,27 @@
+#pragma once
+// What every fuzz target shares: the GUI application that text, pixmaps and
+// cursors need (on the offscreen platform, no display), made once; and one
+// small canvas, made once, that each input is played onto. Only its pixels
+// are cleared between inputs; being small, little time goes into
+// rasterising, and the players' scaling, clipping and mapping code runs in
+// full whatever the picture's size.
+
+#include <QGuiApplication>
+#include <QImage>
+
+inline void ensureFuzzApplication() {
+  static QGuiApplication* application = [] {
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)application;
+}
+
+inline QImage& fuzzCanvas() {
+  static QImage canvas(24, 16, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::white);
+  return canvas;
+}
