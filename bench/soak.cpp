@@ -260,6 +260,7 @@ class Soak {
   bool round(int navigations, int boxes, int prints) {
     const int chunk = 10;  // the steps interleave, as in use
     for (int step = 0; step < std::max({navigations, boxes, prints}); step += chunk) {
+      if (step > 0 && step % 2000 == 0) std::printf("  after %d steps: %ld KiB\n", step, residentKiB());
       if (step < navigations && !navigate(std::min(chunk, navigations - step))) return false;
       if (step < boxes && !openBoxes(std::min(chunk, boxes - step))) return false;
       if (step < prints && !printAll(std::min(chunk, prints - step))) return false;

@@ -1,7 +1,8 @@
 // The faults a desktop meets, on the real program under a real X server
 // (Xvfb with a small window manager): it starts without HOME, without its
 // runtime folder, without its font folders and without a soundfont, and it
-// ends, leaving no process behind, when the display goes away.
+// ends, leaving no process behind, when the display goes away. Waits are in
+// wall-clock time: asking the X server for its windows takes a process each.
 
 #include <QDir>
 #include <QFile>
@@ -19,25 +20,21 @@ const QString kTitleCaption = QStringLiteral("Progetto Sorgenta");
 // Xvfb on a display of its own, with openbox managing its windows.
 class VirtualDisplay {
  public:
+  // Xvfb picks a free display number itself and writes it out once it
+  // takes connections.
   bool start() {
-    // A display number of its own each time: an X server just ended may
-    // still leave its lock and socket for a moment.
-    static int next = 90 + int(::getpid() % 400);
-    for (int number = next; number < 990; ++number) {
-      next = number + 1;
-      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-          QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-        continue;
-      }
-      name_ = QStringLiteral(":%1").arg(number);
-      server_.start(QStringLiteral("Xvfb"), {name_, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-      if (!server_.waitForStarted()) return false;
-      const bool listening =
-          QTest::qWaitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); }, 10000);
-      if (listening && server_.state() == QProcess::Running) break;
-      stop();
+    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    if (!server_.waitForStarted()) return false;
+    QByteArray number;
+    if (!QTest::qWaitFor(
+            [&] {
+              number += server_.readAllStandardOutput();
+              return number.contains('\n');
+            },
+            15000)) {
+      return false;
     }
-    if (server_.state() != QProcess::Running) return false;
+    name_ = QStringLiteral(":%1").arg(number.trimmed().toInt());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", name_);
     windowManager_.setProcessEnvironment(environment);
@@ -133,7 +130,7 @@ class DesktopFaultsTest : public QObject {
       program.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral(OLIO_PROGRAM)}));
     }
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(display.windows().contains(kTitleCaption), 30000);
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, 30000));
     QTest::qWait(2000);
     QCOMPARE(program.state(), QProcess::Running);
     // A message box of the program is a window of its class titled "Olio".
@@ -158,11 +155,11 @@ class DesktopFaultsTest : public QObject {
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(OLIO_PROGRAM), {});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(display.windows().contains(kTitleCaption), 30000);
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, 30000));
     QTest::qWait(1000);  // the anthem is playing
     display.stop();
     QVERIFY2(program.waitForFinished(20000), "the program hangs without its display");
-    QTRY_VERIFY_WITH_TIMEOUT(processesMarked(marker).isEmpty(), 10000);
+    QVERIFY(QTest::qWaitFor([&] { return processesMarked(marker).isEmpty(); }, 10000));
   }
 };
 

@@ -9,15 +9,15 @@
 #include <QGuiApplication>
 #include <QImage>
 
+// Destroyed at exit like any static, so that the font database it holds is
+// released and LeakSanitizer sees a clean end.
 inline void ensureFuzzApplication() {
-  static QGuiApplication* application = [] {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)application;
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  static const bool platformChosen = [] { return qputenv("QT_QPA_PLATFORM", "offscreen"); }();
+  static QGuiApplication application(argc, argv);
+  (void)platformChosen;
 }
 
 inline QImage& fuzzCanvas() {
