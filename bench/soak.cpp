@@ -7,6 +7,7 @@
 //                      of the anthem, 50 "Stampa tutte le pagine" into PDF
 //   olio-soak --short  a few hundred steps of the same, for the test suite
 //                      (run under the sanitizers, LeakSanitizer checks it)
+//   olio-soak --plan=N,B,A,P   other counts of the four steps
 //
 // Exits 1 when something does not happen as it should (a handler quits, the
 // anthem stops looping, a print fails).
@@ -77,7 +78,7 @@ struct WatchedLifetime final : ProgramLifetime {
 struct ClosedBoxes final : InformationBox {
   MessageBoxInformation real;
   int& shown;
-  QStringList prompts;
+  QString lastPrompt;  // only the last: keeping them all would grow the memory measured
   explicit ClosedBoxes(int& counter) : shown(counter) {}
   void show(QWidget* owner, const QString& title, const QString& prompt) override {
     QTimer::singleShot(0, [] {
@@ -85,7 +86,7 @@ struct ClosedBoxes final : InformationBox {
     });
     real.show(owner, title, prompt);
     ++shown;
-    prompts << prompt;
+    lastPrompt = prompt;
   }
 };
 
@@ -247,8 +248,8 @@ class Soak {
       registry_.screen(ScreenId::frmTitolo).window().findChild<QAction*>("stm")->trigger();
       QCoreApplication::processEvents();
       // Into a PDF file the document ends with a box naming the file.
-      if (counts_.boxes != boxesBefore + 1 || !boxes_.prompts.back().contains("salvate")) {
-        std::fprintf(stderr, "print %d failed: %s\n", i + 1, qPrintable(boxes_.prompts.value(boxes_.prompts.size() - 1)));
+      if (counts_.boxes != boxesBefore + 1 || !boxes_.lastPrompt.contains("salvate")) {
+        std::fprintf(stderr, "print %d failed: %s\n", i + 1, qPrintable(boxes_.lastPrompt));
         return false;
       }
       --counts_.boxes;  // not one of the boxes the soak opens
@@ -299,11 +300,20 @@ class Soak {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  const bool shortRun = application.arguments().contains("--short");
+  Plan plan = application.arguments().contains("--short") ? kShort : kFull;
+  // --plan=NAVIGATIONS,BOXES,ANTHEM_LOOPS,PRINTS: to tell which step makes
+  // memory grow. Without anthem loops there is no anthem file at all.
+  for (const QString& argument : application.arguments()) {
+    if (!argument.startsWith("--plan=")) continue;
+    const QStringList counts = argument.mid(7).split(',');
+    if (counts.size() != 4) return 2;
+    plan = Plan{counts[0].toInt(), counts[1].toInt(), counts[2].toInt(), counts[3].toInt()};
+  }
   QTemporaryDir folder;
-  QFile anthem(QDir(folder.path()).filePath("ITALIA.MID"));
-  if (!anthem.open(QIODevice::WriteOnly) || anthem.write(shortPiece()) < 0) return 1;
-  anthem.close();
-  Soak soak(shortRun ? kShort : kFull, folder.path());
+  if (plan.anthemLoops > 0) {
+    QFile anthem(QDir(folder.path()).filePath("ITALIA.MID"));
+    if (!anthem.open(QIODevice::WriteOnly) || anthem.write(shortPiece()) < 0) return 1;
+  }
+  Soak soak(plan, folder.path());
   return soak.run() ? 0 : 1;
 }

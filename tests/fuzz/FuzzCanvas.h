@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QImage>
 
-// Destroyed at exit like any static, so that the font database it holds is
-// released and LeakSanitizer sees a clean end.
+// The replay driver makes its own application, destroyed when its main()
+// returns, so that LeakSanitizer sees the font database released; under
+// libFuzzer, which ends with exit(), one is made here.
 inline void ensureFuzzApplication() {
+  if (QGuiApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
