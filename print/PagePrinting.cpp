@@ -24,7 +24,15 @@ void endPrintDocument(PrinterService& printer, Screen& caller) {
       break;
     case PrintOutcome::Kind::Failed:
       caller.showInformation(QStringLiteral("Stampa"),
-                             QStringLiteral("La stampa non è riuscita (%1). Nessuna pagina è stata stampata.")
+                             QStringLiteral("La stampa non è riuscita (%1). Nessuna pagina è stata stampata. "
+                                            "Controllare la stampante e ripetere la stampa.")
+                                 .arg(outcome.detail));
+      break;
+    case PrintOutcome::Kind::NotSaved:
+      caller.showInformation(QStringLiteral("Stampa"),
+                             QStringLiteral("La stampa non è riuscita: non c'è nessuna stampante installata e il "
+                                            "documento PDF non è stato salvato (%1). Liberare spazio sul disco o "
+                                            "rendere scrivibile la cartella Documenti, poi ripetere la stampa.")
                                  .arg(outcome.detail));
       break;
   }

@@ -16,6 +16,8 @@ struct PrintOutcome {
     Printed,     // handed to the default printer
     SavedAsPdf,  // no printer on the system: saved as a PDF file, `detail` is its path
     Failed,      // abandoned, nothing left queued; `detail` says why
+    NotSaved,    // no printer, and the PDF file could not be written: no file
+                 // was left; `detail` says why
   };
   Kind kind = Kind::Printed;
   QString detail;

@@ -4,7 +4,7 @@
 // on the printer when it is added, from the screen model, scaled to the
 // printable area with its proportions kept, so text stays text; the job goes
 // to the printer when the document ends. With no printer at all, the document
-// is saved as a PDF file in the user's documents folder.
+// is saved as a PDF file in the user's documents folder, all or nothing.
 
 #include "print/PrinterService.h"
 
@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class PdfDocumentFile;
+class QPagedPaintDevice;
 class QPrinter;
 
 class QtPrinterService final : public PrinterService {
@@ -32,10 +34,14 @@ class QtPrinterService final : public PrinterService {
  private:
   void beginDocument();
   void fail(const QString& why);
+  bool failed() const;
 
   PrinterCheck hasPrinter_;
   QString pdfFile_;
-  std::unique_ptr<QPrinter> printer_;  // while a document is open
+  bool open_ = false;                   // a document has begun and not ended
+  std::unique_ptr<QPrinter> printer_;   // the document on the printer,
+  std::unique_ptr<PdfDocumentFile> pdf_;  // or the document saved as a PDF file
+  QPagedPaintDevice* device_ = nullptr;   // whichever of the two takes the pages
   QPainter painter_;
   PrintOutcome outcome_;
   int pages_ = 0;

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (tests/fuzz/fuzz_*.cpp) with clang, AddressSanitizer
 # and UBSan in build/fuzz, then runs each for SECONDS seconds (default 20), seeded
-# with the metafile/MIDI corpus and the target's kept cases, copied into a
-# temporary folder so that nothing in the tree changes. Exits non-zero when a
-# target crashes; the crashing input is kept and its path printed, to be added
+# with the corpus files of the target's kind and the target's kept cases, copied
+# into a working folder so that nothing in the tree changes. Exits non-zero when
+# a target crashes; the crashing input is kept and its path printed, to be added
 # under tests/fuzz/regressions/<target>/ once the fault is fixed. Without a
-# crash the temporary folder is removed.
+# crash a temporary working folder is removed.
 #
 #   tools/fuzz.sh [SECONDS [TARGET...]]     e.g. tools/fuzz.sh 600 fuzz_items
+#
+# Long runs: OLIO_FUZZ_WORK=/some/folder keeps the working folder, corpus
+# included, and a later run with the same folder resumes from that corpus.
 set -euo pipefail
 
 seconds="${1:-20}"
@@ -36,8 +39,18 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 ninja -C "$build" "${targets[@]}"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/olio-fuzz.XXXXXX")"
+keep="${OLIO_FUZZ_WORK:-}"
+work="${keep:-$(mktemp -d "${TMPDIR:-/tmp}/olio-fuzz.XXXXXX")}"
 echo "working folder: $work"
+
+# The corpus files each target reads; bigger inputs only slow every mutation.
+seed_folders() {
+  case "$1" in
+    fuzz_wmf) echo wmf ;;
+    fuzz_emf) echo emf ;;
+    fuzz_items) echo wmf emf ;;
+  esac
+}
 export QT_QPA_PLATFORM=offscreen
 # Qt's libraries are not built with ASan; leaks inside them are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
@@ -46,23 +59,30 @@ for target in "${targets[@]}"; do
   seeds="$work/$target/corpus"
   artifacts="$work/$target/artifacts"
   mkdir -p "$seeds" "$artifacts"
-  [ -d "$corpus" ] && cp -r "$corpus"/. "$seeds"/
+  if [ -z "$(ls -A "$seeds")" ]; then
+    for folder in $(seed_folders "$target"); do
+      [ -d "$corpus/$folder" ] && cp "$corpus/$folder"/* "$seeds"/
+    done
+  fi
   [ -d "$root/tests/fuzz/regressions/$target" ] && cp -r "$root/tests/fuzz/regressions/$target"/. "$seeds"/
   echo "== $target: ${seconds}s"
-  # A unit that runs 25 s is a hang: reported and kept like a crash.
+  # A unit that runs 25 s is a hang: reported and kept like a crash. Inputs
+  # up to 16 KiB hold half of the real metafiles whole, and the start of the rest.
+  # LeakSanitizer is off (Qt's caches grow by design), and with it the
+  # fuzzer's own per-input leak check.
   if ! "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$seeds" 2>"$work/$target/log"; then
+      -max_len=16384 -detect_leaks=0 -artifact_prefix="$artifacts/" "$seeds" 2>>"$work/$target/log"; then
     failed+=("$target")
     echo "!! $target crashed; input and log:"
     ls "$artifacts"
     echo "   $work/$target/log"
   fi
-  grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb|^Done" "$work/$target/log" || true
+  grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb|^Done" "$work/$target/log" | tail -3 || true
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "crashed: ${failed[*]}"
   exit 1
 fi
-rm -rf "$work"
+[ -z "$keep" ] && rm -rf "$work"
 echo "no crashes"

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 run_packages=(
-  cmake ninja-build g++ make pkg-config libfontconfig-dev libfluidsynth-dev timgm6mb-soundfont
+  cmake ninja-build g++ make pkg-config libfontconfig-dev libfluidsynth-dev libcups2-dev timgm6mb-soundfont
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
 )

@@ -66,6 +66,21 @@ int dataBytesOf(std::uint8_t status) {
   return kind == 0xC0u || kind == 0xD0u ? 1 : 2;
 }
 
+// The data bytes of a system common or real-time status byte (F1 to F6, F8 to
+// FE). Such bytes belong on a live MIDI cable, not in a file, but some files
+// carry them; they are passed over with their data.
+int dataBytesOfSystemStatus(std::uint8_t status) {
+  switch (status) {
+    case 0xF1:  // time code quarter frame
+    case 0xF3:  // song select
+      return 1;
+    case 0xF2:  // song position
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 // Reads events until the End of Track or the first thing that cannot be read;
 // what was read before stays.
 TrackResult readTrack(ByteReader track) {
@@ -111,7 +126,14 @@ TrackResult readTrack(ByteReader track) {
       dataRead = 1;
       status = runningStatus;
     } else if (status >= 0xF0) {
-      break;  // a system common or real-time byte has no place in a file
+      // A stray system byte: skipped with its data, like a left-out event.
+      // Running status is kept, so the notes after it still play.
+      bool dataOk = true;
+      for (int i = 0; i < dataBytesOfSystemStatus(status); ++i) dataOk = dataOk && track.u8() < 0x80;
+      if (!track.ok() || !dataOk) break;
+      tick += *delta;
+      pendingDelta += *delta;
+      continue;
     }
     for (; dataRead < dataBytesOf(status); ++dataRead) data[static_cast<std::size_t>(dataRead)] = track.u8();
     if (!track.ok() || data[0] >= 0x80 || data[1] >= 0x80) break;

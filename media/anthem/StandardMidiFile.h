@@ -2,8 +2,9 @@
 // Standard MIDI files as the anthem player takes them: read through the
 // bounds-checked reader, as much as can be read, and written out again as a
 // clean file that any player accepts. Tracks cut short keep their events up to
-// the cut; unknown chunks are dropped; the header is made to match what was
-// found.
+// the cut; unknown chunks are dropped; system common and real-time bytes
+// inside a track are passed over with their data bytes; the header is made to
+// match what was found.
 
 #include "media/MediaResult.h"
 

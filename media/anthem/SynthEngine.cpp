@@ -48,6 +48,11 @@ std::unique_ptr<SynthEngine> SynthEngine::create(MidiPiece piece, const SoundSet
   fluid_settings_setnum(engine->settings_, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(engine->settings_, "synth.reverb.active", 0);
   fluid_settings_setint(engine->settings_, "synth.chorus.active", 0);
+  // The MIDI player keeps time with a timer thread of its own, not with a
+  // timer run by the audio thread: FluidSynth adds and removes such sample
+  // timers without a lock, so making a fresh player for each play while the
+  // audio thread renders could free a timer under it.
+  fluid_settings_setstr(engine->settings_, "player.timing-source", "system");
   engine->synth_ = new_fluid_synth(engine->settings_);
   for (const std::string& soundFont : setup.soundFonts) {
     std::error_code error;

@@ -28,7 +28,7 @@ namespace {
 // The real sequencer, with every command and completion written down.
 class RecordingPlayer final : public MediaPlayer {
  public:
-  RecordingPlayer() : real_(SoundSetup{.output = SoundSetup::Output::Silent}) {
+  explicit RecordingPlayer(SoundSetup setup) : real_(std::move(setup)) {
     real_.onDone = [this](int code) {
       dones.push_back(code);
       if (onDone) onDone(code);
@@ -82,6 +82,7 @@ class AnthemTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder_;
   QString programFolder_;
   RecordingPlayer* player_ = nullptr;
+  SoundSetup sound_;
   std::unique_ptr<ScreenRegistry> registry_;
   std::vector<QSize> flagSizes_;  // imgCorrente's designed size after each tick
   std::vector<const Picture*> flagPictures_;
@@ -96,7 +97,7 @@ class AnthemTest : public QObject {
         .lifetime = lifetime_,
         .makeMediaPlayer =
             [this] {
-              auto player = std::make_unique<RecordingPlayer>();
+              auto player = std::make_unique<RecordingPlayer>(sound_);
               player_ = player.get();
               return player;
             },
@@ -126,6 +127,7 @@ class AnthemTest : public QObject {
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     programFolder_ = folder_->path();
+    sound_ = SoundSetup{.output = SoundSetup::Output::Silent};
     lifetime_ = {};
     flagSizes_.clear();
     flagPictures_.clear();
@@ -233,6 +235,8 @@ class AnthemTest : public QObject {
     QTest::newRow("named pipe") << "pipe" << false;
     QTest::newRow("link to /dev/zero") << "zero" << false;
     QTest::newRow("unreadable") << "unreadable" << false;
+    // No soundfont on the system: the piece plays on in silence.
+    QTest::newRow("no soundfont") << "no soundfont" << true;
   }
 
   void badAnthemFilesLeaveTheProgramWorking() {
@@ -249,6 +253,10 @@ class AnthemTest : public QObject {
     }
     if (kind == "pipe") QVERIFY(::mkfifo(path.toUtf8().constData(), 0600) == 0);
     if (kind == "zero") QVERIFY(::symlink("/dev/zero", path.toUtf8().constData()) == 0);
+    if (kind == "no soundfont") {
+      writeFile(path, shortTune(8));
+      sound_.soundFonts = {"/nonexistent/default-GM.sf2"};
+    }
     if (kind == "unreadable") {
       if (::geteuid() == 0) QSKIP("root reads every file; unreadable files cannot be made");
       writeFile(path, shortTune(4));

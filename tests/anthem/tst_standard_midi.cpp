@@ -6,10 +6,59 @@
 #include <QDir>
 #include <QTest>
 
+#include <fluidsynth.h>
+
+#include <array>
+
 namespace {
 
 MediaResult<MidiPiece> read(const QByteArray& file) {
   return readStandardMidi(std::as_bytes(std::span<const char>(file.constData(), std::size_t(file.size()))));
+}
+
+// A C-major scale of eight quarter notes: the first with its status byte,
+// the rest in running status (a note-on of velocity 0 ends each note).
+QByteArray cMajorScale() {
+  QByteArray events;
+  for (const int key : {60, 62, 64, 65, 67, 69, 71, 72}) {
+    events += events.isEmpty() ? bytes({0x00, 0x90, key, 0x40}) : bytes({0x00, key, 0x40});
+    events += bytes({0x60, key, 0x00});
+  }
+  return events;
+}
+
+QByteArray oneTrack(const QByteArray& events) {
+  return midiHeader(0, 1, 96) + midiTrack(events + bytes({0x00, 0xFF, 0x2F, 0x00}));
+}
+
+// Plays the clean file through FluidSynth's own MIDI player, rendering as
+// fast as it can, and counts the notes it sends to the synthesizer.
+int notesFluidSynthPlays(const std::vector<std::byte>& cleanFile) {
+  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_player_t* player = new_fluid_player(synth);
+  int notes = 0;
+  fluid_player_set_playback_callback(
+      player,
+      [](void* count, fluid_midi_event_t* event) {
+        if (fluid_midi_event_get_type(event) == 0x90 && fluid_midi_event_get_velocity(event) > 0) {
+          ++*static_cast<int*>(count);
+        }
+        return FLUID_OK;
+      },
+      &notes);
+  fluid_player_add_mem(player, cleanFile.data(), cleanFile.size());
+  fluid_player_play(player);
+  std::array<float, 2 * 4096> buffer{};
+  for (int block = 0; block < 1000 && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING; ++block) {
+    fluid_synth_write_float(synth, 4096, buffer.data(), 0, 2, buffer.data(), 1, 2);
+  }
+  delete_fluid_player(player);
+  delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  return notes;
 }
 
 }  // namespace
@@ -66,6 +115,41 @@ class StandardMidiTest : public QObject {
     QCOMPARE(again->lengthTicks, piece->lengthTicks);
     QCOMPARE(again->noteCount, piece->noteCount);
     QVERIFY(again->cleanFile == piece->cleanFile);
+  }
+
+  // System common and real-time bytes have no place in a file, but a tolerant
+  // reader passes over them, with the data bytes their status defines, and
+  // plays the notes that follow.
+  void strayStatusBytesAreSkipped_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("notes");
+    const QByteArray scale = cMajorScale();
+    QByteArray all;
+    const std::vector<QByteArray> strays = {
+        bytes({0xF1, 0x00}), bytes({0xF2, 0x00, 0x00}), bytes({0xF3, 0x00}), bytes({0xF4}), bytes({0xF5}),
+        bytes({0xF6}),       bytes({0xF8}),             bytes({0xF9}),       bytes({0xFA}), bytes({0xFB}),
+        bytes({0xFC}),       bytes({0xFD}),             bytes({0xFE})};
+    for (const QByteArray& stray : strays) {
+      QTest::addRow("%02X", std::uint8_t(stray[0])) << oneTrack(char(0x00) + stray + scale) << 8;
+      all += char(0x00) + stray;
+    }
+    QTest::newRow("all of them") << oneTrack(all + scale) << 8;
+    // Running status goes on across the stray byte.
+    QTest::newRow("inside a running-status run")
+        << oneTrack(scale.left(7) + bytes({0x00, 0xF8, 0x00, 0xF2, 0x10, 0x20}) + scale.mid(7)) << 8;
+    // A data byte missing, so that a status byte stands in its place: the
+    // reader stops at the fault and keeps what came before.
+    QTest::newRow("F2 short of a data byte")
+        << oneTrack(scale.left(7) + bytes({0x00, 0xF2, 0x00, 0x90, 0x3E, 0x40, 0x60, 0x3E, 0x00})) << 1;
+  }
+
+  void strayStatusBytesAreSkipped() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, notes);
+    const auto piece = read(file);
+    QVERIFY2(piece.ok(), piece.ok() ? "" : piece.error().message.c_str());
+    QCOMPARE(piece->noteCount, notes);
+    QCOMPARE(notesFluidSynthPlays(piece->cleanFile), notes);
   }
 
   void corpusFiles() {

@@ -3,6 +3,8 @@
 // regression cases, run as an ordinary test. Folders that do not exist are
 // skipped with a message.
 
+#include <QGuiApplication>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 int main(int argc, char* argv[]) {
   namespace fs = std::filesystem;
+  // Text, pixmaps and cursors need a GUI application; the offscreen platform
+  // needs no display. It ends with main(), releasing what it holds.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     const fs::path folder(argv[i]);

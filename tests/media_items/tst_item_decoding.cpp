@@ -165,6 +165,17 @@ class ItemDecodingTest : public QObject {
     QVERIFY(!decodeItemIcon(testCur()).ok());
   }
 
+  // Items hold placeable metafiles only: a plain one, which the developer
+  // tool does read as a file, is no item.
+  void aPlainMetafileIsNoItem() {
+    const QByteArray plain("\x01\x00\x09\x00\x00\x03\x0C\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00"
+                           "\x03\x00\x00\x00\x00\x00",
+                           24);
+    const auto picture = decodeItemPicture(std::as_bytes(std::span(plain.constData(), std::size_t(plain.size()))));
+    QVERIFY(!picture.ok());
+    QVERIFY2(QString::fromStdString(picture.error().message).contains("unknown kind"), picture.error().message.c_str());
+  }
+
   // Damaged headers are refused before anything is allocated or read.
   void damagedHeadersAreErrors_data() {
     QTest::addColumn<QByteArray>("file");

@@ -1,5 +1,7 @@
 // End to end through a real CUPS: "Stampa tutte le pagine" on the default
-// printer, a PDF virtual printer, gives a 25-page document.
+// printer, a PDF virtual printer, gives a 25-page document; CUPS stopping in
+// the middle of it is reported, the program goes on, and once CUPS is back
+// the next print comes out.
 
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
@@ -15,7 +17,70 @@
 #include <QProcess>
 #include <QTest>
 
+#include <signal.h>
+
 namespace {
+
+// Sends every page on to the real printer service, and calls `midway` once
+// when the given page is added.
+struct PagesWatched final : PrinterService {
+  PrinterService& real;
+  std::size_t atPage;
+  std::function<void()> midway;
+  std::size_t pages = 0;
+  PagesWatched(PrinterService& printer, std::size_t page, std::function<void()> action)
+      : real(printer), atPage(page), midway(std::move(action)) {}
+  void addPage(std::string_view name, QSize size, const std::function<void(QPainter&)>& paint) override {
+    if (++pages == atPage) midway();
+    real.addPage(name, size, paint);
+  }
+  PrintOutcome endDocument() override { return real.endDocument(); }
+};
+
+QString output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(10000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool cupsRunning() { return output("lpstat", {"-r"}).contains("scheduler is running"); }
+
+void stopCups() {
+  for (const QString& pid : output("pgrep", {"-x", "cupsd"}).split('\n', Qt::SkipEmptyParts)) {
+    ::kill(pid.toInt(), SIGTERM);
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(output("pgrep", {"-x", "cupsd"}).isEmpty(), 10000);
+}
+
+void startCups() {
+  QProcess::execute("/usr/sbin/cupsd", {});
+  QTRY_VERIFY_WITH_TIMEOUT(cupsRunning(), 15000);
+}
+
+// The next PDF that appears in `folder`, with its page count once complete.
+int pagesOfNextPdf(const QDir& folder, const QStringList& before) {
+  QString printed;
+  const bool appeared = QTest::qWaitFor(
+      [&] {
+        for (const QString& name : folder.entryList({"*.pdf"}, QDir::Files)) {
+          if (!before.contains(name)) printed = folder.filePath(name);
+        }
+        return !printed.isEmpty();
+      },
+      60000);
+  if (!appeared) return 0;
+  int pages = 0;
+  (void)QTest::qWaitFor(
+      [&] {  // cups-pdf may still be writing
+        const QRegularExpressionMatch match =
+            QRegularExpression("Pages:\\s+(\\d+)\\n").match(output("pdfinfo", {printed}));
+        pages = match.hasMatch() ? match.captured(1).toInt() : 0;
+        return pages > 0;
+      },
+      30000);
+  return pages;
+}
 
 struct RecordingInformation final : InformationBox {
   std::vector<QString> prompts;
@@ -32,41 +97,62 @@ struct Quiet final : ProgramLifetime {
 class CupsPrintTest : public QObject {
   Q_OBJECT
 
- private slots:
-  void printAllOnTheDefaultPrinter() {
-    const QString out = qEnvironmentVariable("OLIO_CUPS_PDF_DIR");
-    if (out.isEmpty()) QSKIP("no CUPS PDF printer: .ci/run sets one up (tools/start-cups-pdf.sh, as root)");
-    const QDir folder(out);
-    const QStringList before = folder.entryList({"*.pdf"}, QDir::Files);
+  QString out_;
+  TestPictureLibrary pictures_;
+  RecordingInformation information_;
+  Quiet lifetime_;
 
-    TestPictureLibrary pictures;
-    RecordingInformation information;
-    Quiet lifetime;
-    QtPrinterService printer;
-    PlatformServices services{pictures, information, lifetime};
+  std::unique_ptr<ScreenRegistry> start(PrinterService& printer) {
+    PlatformServices services{pictures_, information_, lifetime_};
     services.printer = &printer;
-    ScreenRegistry registry(screenCatalogue(), services);
-    registry.start();
-    registry.screen(ScreenId::frmTitolo).window().findChild<QAction*>("stm")->trigger();
-    QVERIFY2(information.prompts.empty(), information.prompts.empty() ? "" : qPrintable(information.prompts[0]));
+    auto registry = std::make_unique<ScreenRegistry>(screenCatalogue(), services);
+    registry->start();
+    return registry;
+  }
 
-    QString printed;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-          for (const QString& name : folder.entryList({"*.pdf"}, QDir::Files)) {
-            if (!before.contains(name)) printed = folder.filePath(name);
-          }
-          return !printed.isEmpty();
-        }(),
-        60000);
-    QProcess pdfinfo;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {  // cups-pdf may still be writing
-          pdfinfo.start("pdfinfo", {printed});
-          pdfinfo.waitForFinished(10000);
-          return QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+25\\n"));
-        }(),
-        30000);
+  static void choose(ScreenRegistry& registry, const char* menuItem) {
+    registry.screen(ScreenId::frmTitolo).window().findChild<QAction*>(menuItem)->trigger();
+  }
+
+ private slots:
+  void init() {
+    out_ = qEnvironmentVariable("OLIO_CUPS_PDF_DIR");
+    if (out_.isEmpty()) QSKIP("no CUPS PDF printer: .ci/run sets one up (tools/start-cups-pdf.sh, as root)");
+    information_ = {};
+  }
+
+  void printAllOnTheDefaultPrinter() {
+    const QDir folder(out_);
+    const QStringList before = folder.entryList({"*.pdf"}, QDir::Files);
+    QtPrinterService printer;
+    const auto registry = start(printer);
+    choose(*registry, "stm");
+    QVERIFY2(information_.prompts.empty(), information_.prompts.empty() ? "" : qPrintable(information_.prompts[0]));
+    QCOMPARE(pagesOfNextPdf(folder, before), 25);
+  }
+
+  void cupsStoppingInTheMiddleOfPrintAllIsReported() {
+    if (!cupsRunning()) QSKIP("CUPS is not running");
+    QtPrinterService real;
+    PagesWatched printer(real, 12, [] { stopCups(); });
+    const auto registry = start(printer);
+    choose(*registry, "stm");
+    const bool stopped = output("pgrep", {"-x", "cupsd"}).isEmpty();
+    startCups();  // whatever happened, CUPS comes back for the tests after this one
+    QVERIFY(stopped);
+    QCOMPARE(printer.pages, std::size_t{25});
+    QCOMPARE(information_.prompts.size(), std::size_t{1});
+    QVERIFY2(information_.prompts[0].contains("non è riuscita"), qPrintable(information_.prompts[0]));
+    QVERIFY(registry->isShown(ScreenId::frmTitolo));
+    for (std::size_t slot = 1; slot < kScreenCount; ++slot) QVERIFY(!registry->isShown(ScreenId(slot)));
+
+    // CUPS is back: the next print comes out.
+    const QDir folder(out_);
+    const QStringList before = folder.entryList({"*.pdf"}, QDir::Files);
+    information_ = {};
+    choose(*registry, "stampa");
+    QVERIFY2(information_.prompts.empty(), information_.prompts.empty() ? "" : qPrintable(information_.prompts[0]));
+    QCOMPARE(pagesOfNextPdf(folder, before), 1);
   }
 };
 

@@ -58,6 +58,25 @@ QString run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A folder on a tmpfs of its own, unmounted at the end; needs root.
+class TmpfsFolder {
+ public:
+  TmpfsFolder(const QString& path, const QString& options) : path_(path) {
+    QDir().mkpath(path);
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", options, "olio-test", path});
+    mounted_ = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+  }
+  ~TmpfsFolder() {
+    if (mounted_) QProcess::execute("umount", {path_});
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  QString path_;
+  bool mounted_ = false;
+};
+
 }  // namespace
 
 class PrintingTest : public QObject {
@@ -144,6 +163,40 @@ class PrintingTest : public QObject {
     const QStringList saved = QDir(home.filePath("Documents")).entryList({"*.pdf"});
     QCOMPARE(saved.size(), 1);
     QVERIFY(information_.prompts[0].contains(saved[0]));
+    QCOMPARE(lifetime_.ends, 0);
+    QVERIFY(registry_->isShown(ScreenId::frmTitolo));
+  }
+
+  // With no printer the document goes to the documents folder. When it
+  // cannot be saved there the user is told so and what to do, and no file is
+  // left that claims to be the document.
+  void aDocumentThatCannotBeSavedIsReported_data() {
+    QTest::addColumn<QString>("options");  // of the tmpfs mounted as the documents folder
+    QTest::addColumn<QString>("why");
+    QTest::newRow("documents folder read-only") << "ro" << "non si può scrivere nella cartella";
+    QTest::newRow("disk full") << "size=24k" << "forse il disco è pieno";
+  }
+
+  void aDocumentThatCannotBeSavedIsReported() {
+    QFETCH(QString, options);
+    QFETCH(QString, why);
+    QTemporaryDir home;
+    const QString documents = home.filePath("Documents");
+    const TmpfsFolder folder(documents, options);
+    if (!folder.mounted()) QSKIP("mounting a small tmpfs as the documents folder needs root");
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    startWith(std::make_unique<QtPrinterService>([] { return false; }));
+    choose("stm");
+    qputenv("HOME", oldHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(information_.prompts.size(), std::size_t{1});
+    const QString& prompt = information_.prompts[0];
+    QVERIFY2(prompt.contains("non è riuscita") && prompt.contains("non è stato salvato") && prompt.contains(why) &&
+                 prompt.contains("ripetere la stampa"),
+             qPrintable(prompt));
+    QCOMPARE(QDir(documents).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(lifetime_.ends, 0);
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
   }

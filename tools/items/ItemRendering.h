@@ -2,11 +2,9 @@
 // `olio-items render`: one picture, at its natural size, to a PNG file.
 
 #include "media/MediaResult.h"
-#include "media/items/ItemStore.h"
+#include "media/Picture.h"
 
 #include <QString>
 
-#include <span>
-
-// Renders a file image of any item kind on a transparent background.
-MediaResult<bool> renderToPng(std::span<const std::byte> fileImage, const QString& pngPath);
+// Renders a picture on a transparent background.
+MediaResult<bool> renderToPng(const Picture& picture, const QString& pngPath);

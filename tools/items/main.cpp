@@ -4,16 +4,20 @@
 //       every built-in item: name, kind, natural size in twips and pixels,
 //       bytes, and which names share one image; then "authored N / 233".
 //   olio-items render NAME_OR_FILE OUT.png
-//       a built-in item by name, or any .wmf/.emf/.bmp/.ico/.cur file, drawn
-//       at its natural size on a transparent background. A file that cannot
-//       be decoded prints the decoder's error and exits with 1.
+//       a built-in item by name, or any .wmf/.emf/.bmp/.ico/.cur file (a
+//       metafile with or without the placeable header), drawn at its natural
+//       size on a transparent background. A file that cannot be decoded
+//       prints the decoder's error and exits with 1; a metafile with a
+//       malformed record is drawn up to it, and the fault is printed.
 //   olio-items sheet OUT.png
 //       every distinct built-in image on one contact sheet, names underneath.
 
 #include "media/items/BuiltInItems.h"
+#include "media/items/ItemDecoder.h"
 #include "tools/items/ContactSheet.h"
 #include "tools/items/ItemListing.h"
 #include "tools/items/ItemRendering.h"
+#include "tools/items/PictureFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,26 +32,26 @@ int usage() {
   return 2;
 }
 
-int render(const QString& source, const QString& pngPath) {
-  QByteArray fileBytes;
-  std::span<const std::byte> image;
-  if (QFileInfo(source).isFile()) {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-      std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
-      return 1;
-    }
-    fileBytes = file.readAll();
-    image = std::as_bytes(std::span(fileBytes.constData(), static_cast<std::size_t>(fileBytes.size())));
-  } else {
+// A file's picture, or a built-in item's: items are placeable metafiles
+// only, files may be plain ones.
+MediaResult<SharedPicture> pictureOf(const QString& source) {
+  if (!QFileInfo(source).isFile()) {
     const auto item = builtInItems().fileImage(source.toStdString());
-    if (!item) {
-      std::fprintf(stderr, "%s (and no file of that name)\n", item.error().message.c_str());
-      return 1;
-    }
-    image = item.value();
+    if (!item) return MediaError{item.error().message + " (and no file of that name)"};
+    return decodeItemPicture(item.value());
   }
-  const auto rendered = renderToPng(image, pngPath);
+  QFile file(source);
+  if (!file.open(QIODevice::ReadOnly)) return MediaError{"cannot read the file"};
+  const QByteArray bytes = file.readAll();
+  const auto decoded = decodePictureFile(std::as_bytes(std::span(bytes.constData(), std::size_t(bytes.size()))));
+  if (!decoded) return decoded.error();
+  if (decoded->problem) std::fprintf(stderr, "%s: drawn up to a fault: %s\n", qPrintable(source), decoded->problem->message.c_str());
+  return decoded->picture;
+}
+
+int render(const QString& source, const QString& pngPath) {
+  const auto picture = pictureOf(source);
+  const auto rendered = picture ? renderToPng(*picture.value(), pngPath) : MediaResult<bool>(picture.error());
   if (!rendered) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(source), rendered.error().message.c_str());
     return 1;

@@ -1,0 +1,167 @@
+// The faults a desktop meets, on the real program under a real X server
+// (Xvfb with a small window manager): it starts without HOME, without its
+// runtime folder, without its font folders and without a soundfont, and it
+// ends, leaving no process behind, when the display goes away. Waits are in
+// wall-clock time: asking the X server for its windows takes a process each.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QUuid>
+
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kTitleCaption = QStringLiteral("Progetto Sorgenta");
+
+// Xvfb on a display of its own, with openbox managing its windows.
+class VirtualDisplay {
+ public:
+  // Xvfb picks a free display number itself and writes it out once it
+  // takes connections.
+  bool start() {
+    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    if (!server_.waitForStarted()) return false;
+    QByteArray number;
+    if (!QTest::qWaitFor(
+            [&] {
+              number += server_.readAllStandardOutput();
+              return number.contains('\n');
+            },
+            15000)) {
+      return false;
+    }
+    name_ = QStringLiteral(":%1").arg(number.trimmed().toInt());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", name_);
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.start(QStringLiteral("openbox"), {});
+    return windowManager_.waitForStarted();
+  }
+  void stop() {
+    for (QProcess* process : {&windowManager_, &server_}) {
+      if (process->state() == QProcess::NotRunning) continue;
+      process->terminate();
+      if (!process->waitForFinished(5000)) process->kill();
+      process->waitForFinished();
+    }
+  }
+  ~VirtualDisplay() { stop(); }
+
+  const QString& name() const { return name_; }
+  // The names of the top-level windows on the display.
+  QString windows() const {
+    QProcess list;
+    list.start(QStringLiteral("xwininfo"), {"-display", name_, "-root", "-tree"});
+    list.waitForFinished(5000);
+    return QString::fromUtf8(list.readAllStandardOutput());
+  }
+
+ private:
+  QString name_;
+  QProcess server_;
+  QProcess windowManager_;
+};
+
+// The processes whose environment holds `marker`: the program and anything
+// it started.
+QStringList processesMarked(const QByteArray& marker) {
+  QStringList found;
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (environ.open(QIODevice::ReadOnly) && environ.readAll().contains(marker)) found << pid;
+  }
+  return found;
+}
+
+// Runs `command` in a mount namespace of its own with an empty folder over
+// each of `hidden`: to the program those folders hold nothing.
+QStringList withFoldersHidden(const QStringList& hidden, const QStringList& command) {
+  QString script;
+  for (const QString& folder : hidden) script += QStringLiteral("mount -t tmpfs olio-hidden '%1' && ").arg(folder);
+  return QStringList{"--mount", "sh", "-c", script + "exec \"$0\" \"$@\""} + command;
+}
+
+}  // namespace
+
+class DesktopFaultsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theProgramStarts_data() {
+    QTest::addColumn<QStringList>("unset");
+    QTest::addColumn<QStringList>("set");  // NAME=VALUE
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("HOME unset") << QStringList{"HOME"} << QStringList{} << QStringList{};
+    QTest::newRow("XDG_RUNTIME_DIR unset") << QStringList{"XDG_RUNTIME_DIR"} << QStringList{} << QStringList{};
+    QTest::newRow("XDG_RUNTIME_DIR missing")
+        << QStringList{} << QStringList{"XDG_RUNTIME_DIR=/nonexistent/olio-runtime"} << QStringList{};
+    QTest::newRow("font folders missing")
+        << QStringList{} << QStringList{}
+        << QStringList{"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/opentype/urw-base35",
+                       "/usr/share/fonts/opentype/comic-neue", "/usr/share/fonts/opentype/dancingscript",
+                       "/usr/share/fonts/truetype/dejavu"};
+    QTest::newRow("no soundfont") << QStringList{} << QStringList{} << QStringList{"/usr/share/sounds/sf2"};
+  }
+
+  // The title screen shows, no message box with it, and the program goes on.
+  void theProgramStarts() {
+    QFETCH(QStringList, unset);
+    QFETCH(QStringList, set);
+    QFETCH(QStringList, hidden);
+    if (!hidden.isEmpty() && ::geteuid() != 0) QSKIP("hiding system folders from the program needs root");
+    VirtualDisplay display;
+    QVERIFY(display.start());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& name : unset) environment.remove(name);
+    for (const QString& pair : set) environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (hidden.isEmpty()) {
+      program.start(QStringLiteral(OLIO_PROGRAM), {});
+    } else {
+      for (const QString& folder : hidden) QVERIFY2(QDir(folder).exists(), qPrintable(folder));
+      program.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral(OLIO_PROGRAM)}));
+    }
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, 30000));
+    QTest::qWait(2000);
+    QCOMPARE(program.state(), QProcess::Running);
+    // A message box of the program is a window of its class titled "Olio".
+    QVERIFY2(!display.windows().contains(QStringLiteral("\"Olio\": (\"olio\" \"Olio\")")), qPrintable(display.windows()));
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+  }
+
+  // The X server ends under the program: it ends too, and nothing it started
+  // (a sound server, a helper) is left running.
+  void theDisplayGoesAway() {
+    VirtualDisplay display;
+    QVERIFY(display.start());
+    const QString mark = QUuid::createUuid().toString(QUuid::Id128);
+    const QByteArray marker = "OLIO_FAULT_RUN=" + mark.toLatin1();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("OLIO_FAULT_RUN", mark);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(OLIO_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, 30000));
+    QTest::qWait(1000);  // the anthem is playing
+    display.stop();
+    QVERIFY2(program.waitForFinished(20000), "the program hangs without its display");
+    QVERIFY(QTest::qWaitFor([&] { return processesMarked(marker).isEmpty(); }, 10000));
+  }
+};
+
+QTEST_GUILESS_MAIN(DesktopFaultsTest)
+#include "tst_desktop_faults.moc"
