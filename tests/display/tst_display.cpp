@@ -258,16 +258,23 @@ class DisplayTest : public QObject {
     QFETCH(int, slot);
     ScreenWindow& window = showOnly(ScreenId(slot));
     QTRY_VERIFY(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QImage shown = settled(window);
-    const double scale = window.clientArea().placement().scale() * window.devicePixelRatio();
-    if (scale == 1) QSKIP("the design shows at scale 1 on this display");
+    QImage shown = settled(window);
+    double scale = window.clientArea().placement().scale() * window.devicePixelRatio();
+    // Where this display shows the design as drawn, the lines are looked at
+    // as the renderer draws them for a 1920 x 1080 display instead.
+    const bool atDesignSize = scale == 1;
+    if (atDesignSize) {
+      scale = 1.95;
+      shown = renderClientAreaAtScale(window, scale);
+    }
     const QImage designed = renderClientArea(window);
     int labels = 0;
     for (const ControlDef& control : window.definition().controls) {
       if (control.kind != ControlKind::Label || control.caption.empty()) continue;
       // Labels cut by the window's edge cannot show all their lines.
       const QRect inDesign = window.controlDesignRect(control.name);
-      const QRect onDisplay = deviceRect(window.controlRect(control.name), window.devicePixelRatio());
+      const QRect onDisplay = atDesignSize ? ClientAreaPlacement(scale, QPointF(0, 0)).toClientRounded(inDesign)
+                                           : deviceRect(window.controlRect(control.name), window.devicePixelRatio());
       if (!designed.rect().contains(inDesign) || !shown.rect().contains(onDisplay)) continue;
       const QColor ink = toQColor(control.foreColour.value_or(SystemColour::WindowText));
       const QColor back = toQColor(control.backColour.value_or(SystemColour::ButtonFace));
