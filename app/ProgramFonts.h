@@ -1,6 +1,6 @@
 #pragma once
 // The fonts the screens draw with: the free faces installed with the program
-// (see ui/FontSpec.h for which stands in for which design face).
+// (see base/FontSubstitution.cpp for which stands in for which design face).
 
 // Makes the font system see only the program's own font folders, with a small
 // built-in configuration instead of the system's: the same faces on every

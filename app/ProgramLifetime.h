@@ -13,9 +13,3 @@ class ProgramLifetime {
   // returns.
   virtual void endProgram() = 0;
 };
-
-class QtProgramLifetime final : public ProgramLifetime {
- public:
-  void reportPlatformError(const QString& message) override;
-  void endProgram() override;
-};

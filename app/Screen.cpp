@@ -1,8 +1,9 @@
 #include "app/Screen.h"
 
-#include "app/ContentText.h"
 #include "app/ScreenRegistry.h"
+#include "media/ContentText.h"
 #include "print/PagePrinting.h"
+#include "print/PrinterService.h"
 #include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
@@ -43,11 +44,20 @@ void Screen::setLabelCaption(std::string_view label, const QString& caption) {
 }
 
 void Screen::printPage(ScreenId target) {
-  if (services_.printer != nullptr) printScreenAsPage(registry_, *services_.printer, target);
+  if (services_.printer == nullptr) return;
+  // A screen not yet loaded is loaded first (its load step runs; it stays hidden).
+  printScreenAsPage(*services_.printer, registry_.screen(target).window());
 }
 
 void Screen::endPrintDocument() {
-  if (services_.printer != nullptr) ::endPrintDocument(*services_.printer, *this);
+  if (services_.printer == nullptr) return;
+  if (const auto message = printOutcomeMessage(services_.printer->endDocument())) {
+    showInformation(QStringLiteral("Stampa"), *message);
+  }
+}
+
+void Screen::setLabelCaptionText(std::string_view label, std::string_view captionText) {
+  setLabelCaption(label, contentText(captionText));
 }
 
 int Screen::checkBoxValue(std::string_view checkBox) const { return window_->checkBoxValue(checkBox); }

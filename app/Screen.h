@@ -43,12 +43,15 @@ class Screen final : public EventSink {
   // The same with a prompt kept among the content texts.
   void showInformationText(const QString& title, std::string_view promptText);
 
-  // Printing: `target` as the next page of the document, and the end of the
-  // document (problems are told in an information box of this screen).
+  // Printing: `target` as the next page of the document (loaded first if it
+  // is not), and the end of the document (problems are told in an
+  // information box of this screen).
   void printPage(ScreenId target);
   void endPrintDocument();
 
   void setLabelCaption(std::string_view label, const QString& caption);
+  // The same with a caption kept among the content texts.
+  void setLabelCaptionText(std::string_view label, std::string_view captionText);
   int checkBoxValue(std::string_view checkBox) const;
 
   // The device behind a media-player control of this screen.

@@ -6,7 +6,7 @@
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/PictureLibrary.h"
-#include "media/anthem/FluidSynthSequencer.h"
+#include "media/midi/FluidSynthSequencer.h"
 #include "screens/Screens.h"
 #include "ui/InformationBox.h"
 

@@ -15,7 +15,7 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
-#include "media/anthem/FluidSynthSequencer.h"
+#include "media/midi/FluidSynthSequencer.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "print/QtPrinterService.h"

@@ -1,6 +1,6 @@
 #include "media/Picture.h"
 
-#include "ui/Twips.h"
+#include "base/Twips.h"
 
 QSize Picture::sizeInPixels() const {
   const QSize twips = naturalSizeTwips();

@@ -1,16 +1,18 @@
 #pragma once
 // The two printing operations the print commands are made of.
 
-#include "ui/ScreenId.h"
+#include <QString>
+
+#include <optional>
 
 class PrinterService;
-class Screen;
-class ScreenRegistry;
+class ScreenWindow;
+struct PrintOutcome;
 
-// Adds `target` as the next page: loaded first if it is not (its load step
-// runs, it stays hidden), painted as it shows at this moment.
-void printScreenAsPage(ScreenRegistry& registry, PrinterService& printer, ScreenId target);
+// Adds the screen of `window` as the next page, painted as it shows at this
+// moment.
+void printScreenAsPage(PrinterService& printer, const ScreenWindow& window);
 
-// Ends the document. What went wrong (no printer, a failing one) is told in
-// an information box owned by `caller`; the program goes on.
-void endPrintDocument(PrinterService& printer, Screen& caller);
+// What the user must be told of how a document ended (no printer, a failing
+// one), in Italian; nothing when it simply printed.
+std::optional<QString> printOutcomeMessage(const PrintOutcome& outcome);

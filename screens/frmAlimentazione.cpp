@@ -2,7 +2,6 @@
 // with a small scheme of boxes joined by lines, and what oil is made of and how
 // it is graded. Only the concept map opens it.
 
-#include "app/ContentText.h"
 #include "app/Screen.h"
 #include "screens/Screens.h"
 
@@ -11,13 +10,13 @@ namespace {
 // The composition text is not stored with Label13: it arrives here, once,
 // before the screen is first shown.
 void frmAlimentazione_Form_Load(Screen& screen) {
-  screen.setLabelCaption("Label13", contentText("frmAlimentazione.Label13.caption"));
+  screen.setLabelCaptionText("Label13", "frmAlimentazione.Label13.caption");
 }
 
 void frmAlimentazione_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
 void frmAlimentazione_Command2_Click(Screen& screen) { screen.quit(); }
-void frmAlimentazione_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietàAlimentari); }
-void frmAlimentazione_Label14_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietàAlimentari); }
+void frmAlimentazione_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
+void frmAlimentazione_Label14_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
 
 constexpr OleColour kLightOrange{0x0080C0FF};
 constexpr OleColour kGreen{0x0000C000};
@@ -40,12 +39,12 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmAlimentazione_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label14", .at = {1680, 5520}, .size = {2295, 375},
      .caption = "Proprietà alimentari", .backColour = OleColour{0x00FFFFC0}, .foreColour = OleColour{0x00FF0000},
-     .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true, .handler = frmAlimentazione_Label14_Click},
     line("Line13", {4320, 3360}, {4440, 3360}),
     line("Line9", {4320, 4200}, {4440, 4200}),
     {.kind = ControlKind::Label, .name = "Label13", .at = {7440, 1440}, .size = {3975, 4455},
-     .backColour = OleColour{0x00C0FFC0}, .font = FontSpec{"Arial", 9.75, 400}, .alignment = Alignment::Centre},
+     .backColour = OleColour{0x00C0FFC0}, .font = DesignFont{"Arial", 9.75, 400}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label12", .at = {360, 720}, .size = {1215, 255}, .caption = "Genesi",
      .backColour = OleColour{0x00008080}, .foreColour = OleColour{0x0000FFFF}, .alignment = Alignment::Centre},
     // The scheme reads from left to right: tannin and oleuropein meet and feed
@@ -74,13 +73,13 @@ constexpr ControlDef kControls[] = {
      .backColour = OleColour{0x0080FF80}, .alignment = Alignment::Centre, .customPointer = true},
     {.kind = ControlKind::Label, .name = "Label3", .at = {7440, 1080}, .size = {3975, 375},
      .caption = "Composizione dell'olio di oliva", .backColour = kGreen,
-     .font = FontSpec{"MS Sans Serif", 13.5, 400, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"MS Sans Serif", 13.5, 400, true}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label2", .at = {360, 1080}, .size = {6735, 1335},
      .captionText = "frmAlimentazione.Label2.caption", .backColour = OleColour{0x00C0FFFF},
-     .font = FontSpec{"Times New Roman", 9.75, 400}},
+     .font = DesignFont{"Times New Roman", 9.75, 400}},
     {.kind = ControlKind::Label, .name = "Label1", .at = {3240, 120}, .size = {4815, 615},
      .caption = "L'OLIO D'OLIVA", .backColour = OleColour{0x0000FF00},
-     .font = FontSpec{"Tempus Sans ITC", 24, 700, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"Tempus Sans ITC", 24, 700, true}, .alignment = Alignment::Centre},
 };
 
 }  // namespace

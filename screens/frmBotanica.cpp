@@ -2,7 +2,6 @@
 // begins. The two long texts arrive with the load step, so the definition
 // keeps both labels empty.
 
-#include "app/ContentText.h"
 #include "app/Screen.h"
 #include "screens/Screens.h"
 
@@ -11,8 +10,8 @@ namespace {
 // Runs once, when the screen is first created: the texts are in place before
 // the screen is first shown or printed, and nothing changes them afterwards.
 void frmBotanica_Form_Load(Screen& screen) {
-  screen.setLabelCaption("Label1", contentText("frmBotanica.Label1.caption"));  // where the olive grows
-  screen.setLabelCaption("Label5", contentText("frmBotanica.Label5.caption"));  // the genus Olea
+  screen.setLabelCaptionText("Label1", "frmBotanica.Label1.caption");  // where the olive grows
+  screen.setLabelCaptionText("Label5", "frmBotanica.Label5.caption");  // the genus Olea
 }
 
 void frmBotanica_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
@@ -20,7 +19,7 @@ void frmBotanica_Command2_Click(Screen& screen) { screen.quit(); }
 void frmBotanica_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmPropagazione); }
 void frmBotanica_Label2_Click(Screen& screen) { screen.goTo(ScreenId::frmSchedatecnica); }
 
-constexpr FontSpec kTextFont{"MS Sans Serif", 9.75, 400};
+constexpr DesignFont kTextFont{"MS Sans Serif", 9.75, 400};
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command3", .at = {3840, 6480}, .size = {1215, 495}, .caption = "AVANTI",
@@ -33,14 +32,14 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image1", .at = {7800, 5520}, .size = {3000, 1260}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label2", .at = {3720, 5400}, .size = {2175, 375},
      .caption = "Scheda tecnica", .backColour = OleColour{0x0000FF00}, .foreColour = OleColour{0x00FF0000},
-     .font = FontSpec{"Arial", 12, 700}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"Arial", 12, 700}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true, .handler = frmBotanica_Label2_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {120, 960}, .size = {10695, 2535}, .font = kTextFont},
     {.kind = ControlKind::Label, .name = "Label5", .at = {120, 3480}, .size = {10695, 1695},
      .backColour = OleColour{0x00C0FFC0}, .font = kTextFont},
     {.kind = ControlKind::Label, .name = "Label4", .at = {3480, 240}, .size = {4335, 615}, .caption = "L'OLIVO",
      .backColour = OleColour{0x00008000}, .foreColour = OleColour{0x0000FFFF},
-     .font = FontSpec{"PaletteBlackSSK", 21.75, 700, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"PaletteBlackSSK", 21.75, 700, true}, .alignment = Alignment::Centre},
 };
 
 }  // namespace

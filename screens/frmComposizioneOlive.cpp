@@ -14,7 +14,7 @@ void frmComposizioneOlive_Label13_Click(Screen& screen) { screen.goTo(ScreenId::
 
 constexpr OleColour kYellow{0x0000FFFF};
 constexpr OleColour kPaleYellow{0x0080FFFF};
-constexpr FontSpec kHeadingFont{"Arial", 11.25, 400};
+constexpr DesignFont kHeadingFont{"Arial", 11.25, 400};
 
 // The pages are far wider than their frames; each frame clips its page, and
 // the pages paint no background, so the frame's colour shows behind the text.
@@ -41,7 +41,7 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image4", .at = {8400, 360}, .size = {2610, 1995}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image3", .at = {240, 360}, .size = {1275, 1980}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label13", .at = {8280, 5640}, .size = {1215, 375}, .caption = "Grafici",
-     .backColour = kPaleYellow, .foreColour = OleColour{0x00FF0000}, .font = FontSpec{"Arial", 9.75, 700, true},
+     .backColour = kPaleYellow, .foreColour = OleColour{0x00FF0000}, .font = DesignFont{"Arial", 9.75, 700, true},
      .alignment = Alignment::Centre, .customPointer = true, .hasMouseIcon = true,
      .handler = frmComposizioneOlive_Label13_Click},
     {.kind = ControlKind::Label, .name = "Label2", .at = {6720, 960}, .size = {1575, 855},

@@ -17,7 +17,7 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmConsumoEuropa_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {7800, 6120}, .size = {1695, 375}, .caption = "Grafico",
      .backColour = OleColour{0x00FFFFC0}, .foreColour = OleColour{0x00FF0000},
-     .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true, .handler = frmConsumoEuropa_Label1_Click},
     {.kind = ControlKind::Image, .name = "Image1", .at = {360, 120}, .size = {10260, 5445}, .hasPicture = true},
 };

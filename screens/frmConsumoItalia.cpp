@@ -26,10 +26,10 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmConsumoItalia_Command1_Click},
     {.kind = ControlKind::Frame, .name = "Frame1", .at = {360, 1440}, .size = {7575, 6855},
      .caption = "Esportazioni Italiane verso l'area UE ed extra UE (in migliaia di Tonnellate)", .backColour = kGreen,
-     .foreColour = OleColour{0x000000FF}, .font = FontSpec{"Arial", 9.75, 700, true}, .children = kExportsTable},
+     .foreColour = OleColour{0x000000FF}, .font = DesignFont{"Arial", 9.75, 700, true}, .children = kExportsTable},
     {.kind = ControlKind::Image, .name = "Image2", .at = {8640, 1680}, .size = {2550, 3615}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label2", .at = {9120, 5760}, .size = {1575, 375}, .caption = "Grafico",
-     .backColour = kGreen, .foreColour = OleColour{0x00FF0000}, .font = FontSpec{"Arial", 9.75, 700, true},
+     .backColour = kGreen, .foreColour = OleColour{0x00FF0000}, .font = DesignFont{"Arial", 9.75, 700, true},
      .alignment = Alignment::Centre, .customPointer = true, .hasMouseIcon = true,
      .handler = frmConsumoItalia_Label2_Click},
     // Wholly under the frame, so never seen.

@@ -18,13 +18,13 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmConsumoMondiale_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label2", .at = {10440, 5280}, .size = {1215, 375}, .caption = "Grafico",
      .backColour = OleColour{0x0000FFFF}, .foreColour = OleColour{0x00FF0000},
-     .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true, .handler = frmConsumoMondiale_Label2_Click},
     {.kind = ControlKind::Image, .name = "Image4", .at = {10320, 600}, .size = {1875, 2700}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image2", .at = {480, 4560}, .size = {9435, 3570}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label1", .at = {2880, 0}, .size = {4095, 375},
      .caption = "Consumo Mondiale dell'olio d'oliva", .backColour = OleColour{0x0000C000},
-     .font = FontSpec{"Arial", 11.25, 700, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"Arial", 11.25, 700, true}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image1", .at = {600, 480}, .size = {9645, 3855}, .hasPicture = true},
 };
 

@@ -14,7 +14,7 @@ void frmEuropa_Label3_Click(Screen& screen) { screen.goTo(ScreenId::frmConsumoEu
 
 constexpr OleColour kTeal{0x00C0C000};
 constexpr OleColour kBlue{0x00FF0000};
-constexpr FontSpec kLinkFont{"Arial", 9.75, 700, true};
+constexpr DesignFont kLinkFont{"Arial", 9.75, 700, true};
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {10200, 4680}, .size = {1215, 495}, .caption = "Esci",
@@ -30,7 +30,7 @@ constexpr ControlDef kControls[] = {
     // The label and its pointer line are listed before the map, so they lie on
     // it: the line runs from the school's town up to the institute's name.
     {.kind = ControlKind::Label, .name = "Label1", .at = {6600, 5040}, .size = {1095, 255},
-     .caption = "I.C. Valdessa", .backColour = OleColour{0x0000FFFF}, .font = FontSpec{"Arial", 9, 700, true},
+     .caption = "I.C. Valdessa", .backColour = OleColour{0x0000FFFF}, .font = DesignFont{"Arial", 9, 700, true},
      .alignment = Alignment::Centre},
     {.kind = ControlKind::Line, .name = "Line1", .at = {6240, 5880}, .lineEnd = {6600, 5280}},
     {.kind = ControlKind::Image, .name = "Image1", .at = {240, 240}, .size = {9600, 7200}, .hasPicture = true},

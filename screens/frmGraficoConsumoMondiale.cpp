@@ -2,7 +2,6 @@
 // consumption by country and, under a heading, a text on world trade that the
 // load step puts into its label.
 
-#include "app/ContentText.h"
 #include "app/Screen.h"
 #include "screens/Screens.h"
 
@@ -11,7 +10,7 @@ namespace {
 // The trade text is not stored with Label1: it arrives here, once, before the
 // screen is first shown.
 void frmGraficoConsumoMondiale_Form_Load(Screen& screen) {
-  screen.setLabelCaption("Label1", contentText("frmGraficoConsumoMondiale.Label1.caption"));
+  screen.setLabelCaptionText("Label1", "frmGraficoConsumoMondiale.Label1.caption");
 }
 
 // Here Command1 is "Esci" (on the right, first in the keyboard order) and
@@ -27,9 +26,9 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image2", .at = {5640, 240}, .size = {5985, 4110}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label2", .at = {5760, 4320}, .size = {3255, 615},
      .caption = "Commercio Mondiale dell'olio d'oliva", .backColour = OleColour{0x0000C000},
-     .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label1", .at = {5760, 4920}, .size = {5775, 3255},
-     .backColour = OleColour{0x00FF0000}, .foreColour = OleColour{0x0000FFFF}, .font = FontSpec{"Arial", 9.75, 400},
+     .backColour = OleColour{0x00FF0000}, .foreColour = OleColour{0x0000FFFF}, .font = DesignFont{"Arial", 9.75, 400},
      .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image3", .at = {0, 240}, .size = {5700, 4275}, .hasPicture = true},
     // An image without a picture: it draws nothing and keeps its size.

@@ -33,7 +33,7 @@ void frmGruppoLavoro_lblDurelli_Click(Screen& screen, int /*index*/) { screen.sh
 void frmGruppoLavoro_lblBertani_Click(Screen& screen, int /*index*/) { screen.showInformation("Bertani Marco", kStudente); }
 
 constexpr OleColour kPupilText{0x0080FFFF};
-constexpr FontSpec kPupilFont{"Tw Cen MT Condensed Extra Bold", 14.25, 400};
+constexpr DesignFont kPupilFont{"Tw Cen MT Condensed Extra Bold", 14.25, 400};
 constexpr OleColour kYellow{0x0000FFFF};
 
 constexpr ControlDef kControls[] = {
@@ -100,20 +100,20 @@ constexpr ControlDef kControls[] = {
      .handler = frmGruppoLavoro_lblBertani_Click},
     {.kind = ControlKind::Label, .name = "Label5", .at = {9000, 3360}, .size = {2415, 495},
      .caption = "Dr.sa Lombardini Teresa", .backColour = OleColour{0x00FF80FF}, .foreColour = kYellow,
-     .font = FontSpec{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true},
     {.kind = ControlKind::Label, .name = "Label4", .at = {9000, 480}, .size = {2415, 375}, .caption = "Il Dirigente",
-     .backColour = OleColour{0x00FFFF00}, .font = FontSpec{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre},
+     .backColour = OleColour{0x00FFFF00}, .font = DesignFont{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label3", .at = {6000, 3240}, .size = {2895, 615},
      .caption = "Prof.re Noventa Marco", .backColour = OleColour{0x00FF0000}, .foreColour = kYellow,
-     .font = FontSpec{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true},
     {.kind = ControlKind::Label, .name = "Label2", .at = {6000, 480}, .size = {2895, 375}, .caption = "Il Docente",
-     .backColour = kYellow, .font = FontSpec{"MS Serif", 13.5, 400}, .alignment = Alignment::Centre},
+     .backColour = kYellow, .font = DesignFont{"MS Serif", 13.5, 400}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image3", .at = {6000, 840}, .size = {2895, 2430}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label1", .at = {240, 480}, .size = {5415, 615},
      .caption = "Gli Studenti del Gruppo di Lavoro", .backColour = kYellow,
-     .font = FontSpec{"MS Sans Serif", 13.5, 700}, .alignment = Alignment::Centre},
+     .font = DesignFont{"MS Sans Serif", 13.5, 700}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image2", .at = {240, 1080}, .size = {2895, 2295}, .hasPicture = true},
 };
 

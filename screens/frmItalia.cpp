@@ -17,7 +17,7 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmItalia_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {10320, 840}, .size = {1215, 1095},
      .caption = "Mercato dell'Olio d'oliva in Italia", .backColour = OleColour{0x00FFFFC0},
-     .foreColour = OleColour{0x00FF0000}, .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre,
+     .foreColour = OleColour{0x00FF0000}, .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre,
      .customPointer = true, .hasMouseIcon = true, .handler = frmItalia_Label1_Click},
     {.kind = ControlKind::Image, .name = "Image1", .at = {480, 360}, .size = {9600, 7200}, .hasPicture = true},
 };

@@ -11,7 +11,7 @@ namespace {
 void frmMacchinari_cdmRitorna_Click(Screen& screen) { screen.goTo(ScreenId::frmMetodiLavorazione); }
 void frmMacchinari_Command2_Click(Screen& screen) { screen.quit(); }
 
-constexpr FontSpec kCaptionFont{"Arial", 9.75, 700, true};
+constexpr DesignFont kCaptionFont{"Arial", 9.75, 700, true};
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {3720, 7440}, .size = {1215, 495}, .caption = "Esci",
@@ -20,7 +20,7 @@ constexpr ControlDef kControls[] = {
      .caption = "Ritorna", .tabIndex = 0, .handler = frmMacchinari_cdmRitorna_Click},
     {.kind = ControlKind::Label, .name = "Label4", .at = {3480, 600}, .size = {4695, 3735},
      .captionText = "frmMacchinari.Label4.caption", .backColour = OleColour{0x0080C0FF},
-     .font = FontSpec{"Arial", 9, 400}},
+     .font = DesignFont{"Arial", 9, 400}},
     {.kind = ControlKind::Label, .name = "Label3", .at = {4320, 120}, .size = {3135, 375},
      .caption = "Meccanica Olearia", .backColour = OleColour{0x0000FF00}, .font = kCaptionFont,
      .alignment = Alignment::Centre},

@@ -27,7 +27,7 @@ void frmMetodiLavorazione_Label3_Click(Screen& screen) {
 }
 
 constexpr OleColour kBlue{0x00FF0000};
-constexpr FontSpec kStepFont{"Arial", 11.25, 700};
+constexpr DesignFont kStepFont{"Arial", 11.25, 700};
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {2520, 5400}, .size = {1215, 495}, .caption = "Esci",
@@ -35,13 +35,13 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {960, 5400}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmMetodiLavorazione_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label5", .at = {9840, 120}, .size = {1575, 255}, .caption = "Macchinari",
-     .backColour = OleColour{0x0000FFFF}, .foreColour = kBlue, .font = FontSpec{"Arial", 9.75, 700, true},
+     .backColour = OleColour{0x0000FFFF}, .foreColour = kBlue, .font = DesignFont{"Arial", 9.75, 700, true},
      .alignment = Alignment::Centre, .customPointer = true, .hasMouseIcon = true,
      .handler = frmMetodiLavorazione_Label5_Click},
     {.kind = ControlKind::Image, .name = "Image2", .at = {600, 6000}, .size = {10545, 2265}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label4", .at = {4440, 240}, .size = {3135, 375},
      .caption = "METODI DI LAVORAZIONE", .backColour = OleColour{0x0080FFFF},
-     .font = FontSpec{"Arial", 12, 700, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"Arial", 12, 700, true}, .alignment = Alignment::Centre},
     // The page starts 240 twips above the client area: the top of its
     // clip-art stays unseen.
     {.kind = ControlKind::Image, .name = "Image1", .at = {0, -240}, .size = {10770, 5520}, .hasPicture = true},

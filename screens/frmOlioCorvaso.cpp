@@ -18,7 +18,7 @@ constexpr ControlDef kControls[] = {
     // A heading, not a link.
     {.kind = ControlKind::Label, .name = "Label1", .at = {2400, 2040}, .size = {3735, 495},
      .caption = "L'INDUSTRIA CORVASO", .backColour = OleColour{0x00004000}, .foreColour = OleColour{0x0000FFFF},
-     .font = FontSpec{"Arial", 14.25, 700, true}, .alignment = Alignment::Centre},
+     .font = DesignFont{"Arial", 14.25, 700, true}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image5", .at = {240, 2880}, .size = {9645, 5475}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image4", .at = {7800, 120}, .size = {3405, 2730}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image3", .at = {6840, 360}, .size = {615, 1155}, .hasPicture = true},

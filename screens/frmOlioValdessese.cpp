@@ -18,7 +18,7 @@ constexpr ControlDef kControls[] = {
     // A heading, not a link; it lies over the page, whose text starts below it.
     {.kind = ControlKind::Label, .name = "Label1", .at = {4320, 600}, .size = {5055, 855},
      .caption = "OLIVICULTURA NELL'AREA DEL VULTURE ", .backColour = OleColour{0x0000FF00},
-     .foreColour = OleColour{0x000000FF}, .font = FontSpec{"Arial", 14.25, 700, true}, .alignment = Alignment::Centre},
+     .foreColour = OleColour{0x000000FF}, .font = DesignFont{"Arial", 14.25, 700, true}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image1", .at = {240, 360}, .size = {10770, 7410}, .hasPicture = true},
 };
 

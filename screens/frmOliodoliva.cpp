@@ -31,22 +31,22 @@ void frmOliodoliva_Label7_Click(Screen& screen) {
 }
 
 constexpr OleColour kBlue{0x00FF0000};
-constexpr FontSpec kMethodFont{"Arial", 9.75, 700, true};
+constexpr DesignFont kMethodFont{"Arial", 9.75, 700, true};
 
 // The five lines start together on the bottom edge of the harvest text.
 constexpr TwipsPoint kFanOrigin{2880, 2040};
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "cdmEsci", .at = {4320, 5520}, .size = {1215, 495}, .caption = "Esci",
-     .font = FontSpec{"Arial", 9.75, 400}, .tabIndex = 1, .handler = frmOliodoliva_cdmEsci_Click},
+     .font = DesignFont{"Arial", 9.75, 400}, .tabIndex = 1, .handler = frmOliodoliva_cdmEsci_Click},
     {.kind = ControlKind::Button, .name = "Command1", .at = {2040, 5520}, .size = {1215, 495}, .caption = "Ritorna",
-     .font = FontSpec{"Arial", 9.75, 400}, .tabIndex = 0, .handler = frmOliodoliva_Command1_Click},
+     .font = DesignFont{"Arial", 9.75, 400}, .tabIndex = 0, .handler = frmOliodoliva_Command1_Click},
     {.kind = ControlKind::Image, .name = "Image3", .at = {8880, 4320}, .size = {1980, 1740}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image2", .at = {6480, 240}, .size = {2610, 3420}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image1", .at = {9600, 360}, .size = {1425, 1380}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label9", .at = {9600, 1800}, .size = {1455, 855},
      .caption = "Storia dell'0lio d'oliva", .backColour = OleColour{0x00FFC0FF}, .foreColour = kBlue,
-     .font = FontSpec{"Arial", 11.25, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"Arial", 11.25, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true, .handler = frmOliodoliva_Label9_Click},
     {.kind = ControlKind::Line, .name = "Line5", .at = kFanOrigin, .lineEnd = {3000, 3960}},
     {.kind = ControlKind::Line, .name = "Line4", .at = kFanOrigin, .lineEnd = {4680, 3240}},
@@ -79,10 +79,10 @@ constexpr ControlDef kControls[] = {
      .handler = frmOliodoliva_Label3_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {720, 720}, .size = {4455, 1335},
      .captionText = "frmOliodoliva.Label1.caption", .backColour = OleColour{0x00FFC0C0},
-     .font = FontSpec{"MS Sans Serif", 8.25, 400}, .alignment = Alignment::Centre},
+     .font = DesignFont{"MS Sans Serif", 8.25, 400}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label2", .at = {1680, 360}, .size = {2775, 375},
      .caption = "Raccolta delle olive", .backColour = OleColour{0x0080FFFF},
-     .font = FontSpec{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre},
+     .font = DesignFont{"MS Sans Serif", 12, 700}, .alignment = Alignment::Centre},
 };
 
 }  // namespace
@@ -99,7 +99,7 @@ constexpr ScreenDefinition frmOliodoliva{
     // stays the default: the background shows the ordinary arrow.
     .hasMouseIcon = true,
     // Every control gives its own font; this one reaches none of them.
-    .font = FontSpec{"Arial", 11.25, 700},
+    .font = DesignFont{"Arial", 11.25, 700},
     .controls = kControls,
 };
 

@@ -18,7 +18,7 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmOlioinCucina_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {8160, 5640}, .size = {2295, 495},
      .caption = "Ricettario all'olio d'oliva ed olive", .backColour = OleColour{0x00C0FFFF},
-     .foreColour = OleColour{0x00FF0000}, .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre,
+     .foreColour = OleColour{0x00FF0000}, .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre,
      .customPointer = true, .hasMouseIcon = true, .handler = frmOlioinCucina_Label1_Click},
     {.kind = ControlKind::Image, .name = "Image3", .at = {480, 3360}, .size = {2955, 2940}, .hasPicture = true},
     {.kind = ControlKind::Image, .name = "Image2", .at = {240, 360}, .size = {3525, 2640}, .hasPicture = true},

@@ -39,8 +39,8 @@ constexpr OleColour kPaleCyan{0x00FFFFC0};
 constexpr OleColour kLightPeach{0x00C0E0FF};
 constexpr OleColour kPaleGreen{0x00C0FFC0};
 constexpr OleColour kLightBlue{0x00FFC0C0};
-constexpr FontSpec kArial{"Arial", 9.75, 400};
-constexpr FontSpec kLinkFont{"Arial", 9.75, 700, true};
+constexpr DesignFont kArial{"Arial", 9.75, 400};
+constexpr DesignFont kLinkFont{"Arial", 9.75, 700, true};
 
 // Each part label carries the callout number of the drawing and ends with a
 // blank; all six show the pointing-hand icon.
@@ -67,7 +67,7 @@ constexpr ControlDef kControls[] = {
      .customPointer = true, .hasMouseIcon = true, .handler = frmProduzione_Label13_Click},
     {.kind = ControlKind::Label, .name = "Label12", .at = {7680, 4440}, .size = {3495, 615},
      .caption = "Comosizione chimica dell'oliva e dell'olio", .backColour = OleColour{0x0000C000},
-     .foreColour = kBlue, .font = FontSpec{"Arial", 11.25, 700, true}, .alignment = Alignment::Centre,
+     .foreColour = kBlue, .font = DesignFont{"Arial", 11.25, 700, true}, .alignment = Alignment::Centre,
      .customPointer = true, .hasMouseIcon = true, .handler = frmProduzione_Label12_Click},
     partLabel("Label11", {10080, 3840}, "(6) endosperma ", kLightBlue, frmProduzione_Label11_Click),
     partLabel("Label10", {8880, 3840}, "(5) embrione ", kLightPeach, frmProduzione_Label10_Click),
@@ -79,17 +79,17 @@ constexpr ControlDef kControls[] = {
      .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label5", .at = {1080, 2400}, .size = {5055, 375},
      .caption = "Costituzione morfo-anatomica dell'oliva", .backColour = kLightBlue,
-     .font = FontSpec{"Arial", 12, 400}, .alignment = Alignment::Centre},
+     .font = DesignFont{"Arial", 12, 400}, .alignment = Alignment::Centre},
     partLabel("Label4", {7680, 3600}, "(1) epicarpo ", kLightPeach, frmProduzione_Label4_Click),
     {.kind = ControlKind::Label, .name = "Label3", .at = {7680, 3360}, .size = {3615, 255},
      .caption = "Sez. verticale di una grossa oliva", .backColour = OleColour{0x0080FF80}, .font = kArial,
      .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label2", .at = {480, 720}, .size = {6255, 1575},
      .captionText = "frmProduzione.Label2.caption", .backColour = kPaleGreen,
-     .font = FontSpec{"MS Sans Serif", 9.75, 400}, .alignment = Alignment::Centre},
+     .font = DesignFont{"MS Sans Serif", 9.75, 400}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Label, .name = "Label1", .at = {480, 240}, .size = {6255, 375},
      .caption = "Produzione dell'olivo", .backColour = OleColour{0x0000FFFF},
-     .font = FontSpec{"ProverDisplayCapsSSK", 14.25, 400}, .alignment = Alignment::Centre},
+     .font = DesignFont{"ProverDisplayCapsSSK", 14.25, 400}, .alignment = Alignment::Centre},
 };
 
 }  // namespace

@@ -27,15 +27,15 @@ void frmProgetto_Label11_Click(Screen& screen) { screen.goTo(ScreenId::frmProduz
 void frmProgetto_Label10_Click(Screen& screen) { screen.goTo(ScreenId::frmOliodoliva); }
 void frmProgetto_Label9_Click(Screen& screen) { screen.goTo(ScreenId::frmAlimentazione); }
 void frmProgetto_Label8_Click(Screen& screen) { screen.goTo(ScreenId::frmValdessa); }
-void frmProgetto_Label7_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietàAlimentari); }
+void frmProgetto_Label7_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
 void frmProgetto_Label6_Click(Screen& screen) { screen.goTo(ScreenId::frmTecnicaCulturale); }
 void frmProgetto_Label5_Click(Screen& screen) { screen.goTo(ScreenId::frmPropagazione); }
 void frmProgetto_Label4_Click(Screen& screen) { screen.goTo(ScreenId::frmBotanica); }
 void frmProgetto_Label3_Click(Screen& screen) { screen.goTo(ScreenId::frmMetodiLavorazione); }
 
 constexpr OleColour kBlue{0x00FF0000};
-constexpr FontSpec kFontA{"Arial", 9.75, 700, true};
-constexpr FontSpec kFontB{"Pristina", 14.25, 700};
+constexpr DesignFont kFontA{"Arial", 9.75, 700, true};
+constexpr DesignFont kFontB{"Pristina", 14.25, 700};
 
 constexpr ControlDef kFileMenuItems[] = {
     {.kind = ControlKind::MenuItem, .name = "sep1", .caption = "-"},
@@ -60,7 +60,7 @@ constexpr ControlDef kControls[] = {
      .alignment = Alignment::Centre, .border = true},
     {.kind = ControlKind::Label, .name = "Label1", .at = {2760, 0}, .size = {4935, 855},
      .caption = "OLIO D'OLIVA E SUA DERIVAZIONE", .backColour = OleColour{0x0000C000},
-     .foreColour = OleColour{0x0000FFFF}, .font = FontSpec{"Lucida Bright", 18, 600},
+     .foreColour = OleColour{0x0000FFFF}, .font = DesignFont{"Lucida Bright", 18, 600},
      .alignment = Alignment::Centre, .border = true},
     {.kind = ControlKind::Label, .name = "Label18", .at = {10080, 5760}, .size = {1215, 975},
      .caption = "Cooperativa Valdessa Fiorente", .backColour = OleColour{0x00FFC0FF}, .foreColour = kBlue, .font = kFontA,

@@ -11,7 +11,7 @@ void frmPropagazione_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmP
 void frmPropagazione_Command2_Click(Screen& screen) { screen.quit(); }
 void frmPropagazione_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmProduzione); }
 
-constexpr FontSpec kTextFont{"Arial", 9, 400};
+constexpr DesignFont kTextFont{"Arial", 9, 400};
 
 // The three labels touch: each overlaps the next by 15 twips, and each lower
 // label, listed first, covers the bottom pixel row of the one above.

@@ -11,7 +11,7 @@ void frmRicettario_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmOli
 void frmRicettario_cdmContinua_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario1); }
 void frmRicettario_Command3_Click(Screen& screen) { screen.quit(); }
 
-constexpr FontSpec kHeadingFont{"Arial", 9.75, 700, true};
+constexpr DesignFont kHeadingFont{"Arial", 9.75, 700, true};
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {3600, 6720}, .size = {1215, 495}, .caption = "Ritorna",

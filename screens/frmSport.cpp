@@ -7,7 +7,7 @@
 
 namespace {
 
-void frmSport_cdmRitorna_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietàAlimentari); }
+void frmSport_cdmRitorna_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
 void frmSport_Command2_Click(Screen& screen) { screen.quit(); }
 
 constexpr ControlDef kControls[] = {
@@ -20,7 +20,7 @@ constexpr ControlDef kControls[] = {
     // A heading, not a link.
     {.kind = ControlKind::Label, .name = "Label1", .at = {4800, 120}, .size = {3255, 495},
      .caption = "Olio nell'alimentazione dello sportivo", .backColour = OleColour{0x00FF8080},
-     .foreColour = OleColour{0x0000FFFF}, .font = FontSpec{"Arial", 9.75, 700, true},
+     .foreColour = OleColour{0x0000FFFF}, .font = DesignFont{"Arial", 9.75, 700, true},
      .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image1", .at = {1800, 840}, .size = {9645, 5985}, .hasPicture = true},
 };

@@ -18,7 +18,7 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image2", .at = {10800, 600}, .size = {1395, 1770}, .hasPicture = true},
     // A heading, not a link: the page itself has no title.
     {.kind = ControlKind::Label, .name = "Label1", .at = {4200, 0}, .size = {3015, 495}, .caption = "LA STORIA",
-     .backColour = OleColour{0x0080FFFF}, .font = FontSpec{"Arial", 12, 700, true}, .alignment = Alignment::Centre},
+     .backColour = OleColour{0x0080FFFF}, .font = DesignFont{"Arial", 12, 700, true}, .alignment = Alignment::Centre},
     {.kind = ControlKind::Image, .name = "Image1", .at = {0, 480}, .size = {10770, 6645}, .hasPicture = true},
 };
 

@@ -24,7 +24,7 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image1", .at = {8520, 720}, .size = {3855, 4470}, .hasPicture = true},
     {.kind = ControlKind::Label, .name = "Label1", .at = {1920, 240}, .size = {4815, 375},
      .caption = "IMPORTANZA CULTURALE DELL'OLIVO", .backColour = OleColour{0x0080FF80},
-     .font = FontSpec{"Arial", 12, 700}},
+     .font = DesignFont{"Arial", 12, 700}},
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ constexpr ScreenId kPrintAllList[] = {
     ScreenId::frmPropagazione,   ScreenId::frmTecnicaCulturale, ScreenId::frmProduzione,
     ScreenId::frmComposizioneOlive, ScreenId::frmGrafici,  ScreenId::frmSchedatecnica,
     ScreenId::frmMetodiLavorazione, ScreenId::frmMacchinari, ScreenId::frmOliodoliva,
-    ScreenId::frmOlioinCucina,   ScreenId::frmProprietàAlimentari, ScreenId::frmValdessa,
+    ScreenId::frmOlioinCucina,   ScreenId::frmProprietaAlimentari, ScreenId::frmValdessa,
     ScreenId::frmSport,          ScreenId::frmRicettario,  ScreenId::frmRicettario1,
     ScreenId::frmRicettario2,    ScreenId::frmRicettario3, ScreenId::frmRicettario4,
     ScreenId::frmRicettario5,
@@ -106,7 +106,7 @@ void frmTitolo_stm_Click(Screen& screen) {
 
 constexpr OleColour kOrange{0x000080FF};
 constexpr OleColour kBlue{0x00FF0000};
-constexpr FontSpec kLinkFont{"Technical", 14.25, 700};
+constexpr DesignFont kLinkFont{"Technical", 14.25, 700};
 
 constexpr ControlDef kFileMenuItems[] = {
     {.kind = ControlKind::MenuItem, .name = "stampa", .caption = "Stampa", .handler = frmTitolo_Stampa_Click},
@@ -126,7 +126,7 @@ constexpr ControlDef kControls[] = {
      .visible = false, .handler = frmTitolo_Multimedia_Done},
     {.kind = ControlKind::CheckBox, .name = "chk1", .at = {120, 1320}, .size = {1575, 615},
      .caption = "Inno Nazionale", .backColour = kOrange, .foreColour = OleColour{0x00000000},
-     .font = FontSpec{"Script MT Bold", 12, 700}, .value = 1, .tabIndex = 2, .handler = frmTitolo_chk1_Click},
+     .font = DesignFont{"Script MT Bold", 12, 700}, .value = 1, .tabIndex = 2, .handler = frmTitolo_chk1_Click},
     {.kind = ControlKind::Timer, .name = "Timer1", .intervalMs = 300, .handler = frmTitolo_Timer1_Timer},
     {.kind = ControlKind::Button, .name = "Command2", .at = {480, 4920}, .size = {1215, 495}, .caption = "ESCI",
      .tabIndex = 1, .handler = frmTitolo_Command2_Click},
@@ -135,7 +135,7 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image5", .at = {480, 3480}, .size = {1095, 570}, .hasPicture = true,
      .customPointer = true, .hasMouseIcon = true, .handler = frmTitolo_Image5_Click},
     {.kind = ControlKind::Label, .name = "Label3", .at = {840, 5760}, .size = {495, 375}, .caption = "?",
-     .backColour = OleColour{0x0000FFFF}, .foreColour = kBlue, .font = FontSpec{"Arial", 15.75, 700},
+     .backColour = OleColour{0x0000FFFF}, .foreColour = kBlue, .font = DesignFont{"Arial", 15.75, 700},
      .alignment = Alignment::Centre, .customPointer = true, .hasMouseIcon = true,
      .handler = frmTitolo_Label3_Click},
     {.kind = ControlKind::Image, .name = "Image4", .at = {8760, 2040}, .size = {2415, 1980}, .hasPicture = true},
@@ -164,9 +164,9 @@ constexpr ControlDef kControls[] = {
      .handler = frmTitolo_Label5_Click},
     {.kind = ControlKind::Label, .name = "Label2", .at = {2280, 720}, .size = {8895, 1215},
      .caption = "OLIO DI OLIVA E SUA DERIVAZIONE", .backColour = OleColour{0x0000C000},
-     .font = FontSpec{"Times New Roman", 26.25, 700}, .alignment = Alignment::Centre, .border = true},
+     .font = DesignFont{"Times New Roman", 26.25, 700}, .alignment = Alignment::Centre, .border = true},
     {.kind = ControlKind::Label, .name = "Label1", .at = {2280, 0}, .size = {8895, 735},
-     .caption = "PROGETTO SORGENTA ", .backColour = OleColour{0x0000FFFF}, .font = FontSpec{"Arial", 24, 700},
+     .caption = "PROGETTO SORGENTA ", .backColour = OleColour{0x0000FFFF}, .font = DesignFont{"Arial", 24, 700},
      .alignment = Alignment::Centre, .border = true},
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 void frmValdessa_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
 void frmValdessa_Command2_Click(Screen& screen) { screen.quit(); }
-void frmValdessa_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietàAlimentari); }
+void frmValdessa_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
 void frmValdessa_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmRacconto); }
 
 constexpr ControlDef kControls[] = {
@@ -22,7 +22,7 @@ constexpr ControlDef kControls[] = {
      .tabIndex = 0, .handler = frmValdessa_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {9120, 7200}, .size = {1695, 375},
      .caption = "Racconti sull'olio", .backColour = OleColour{0x00FFC0C0}, .foreColour = OleColour{0x00FF0000},
-     .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
+     .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre, .customPointer = true,
      .hasMouseIcon = true, .handler = frmValdessa_Label1_Click},
     // The page starts above and left of the client area; its top edge is blank.
     {.kind = ControlKind::Image, .name = "Image1", .at = {-120, -480}, .size = {10770, 7575}, .hasPicture = true},

@@ -8,9 +8,9 @@
 
 #include "ui/Colour.h"
 #include "ui/EventHandler.h"
-#include "ui/FontSpec.h"
+#include "ui/DesignFont.h"
 #include "ui/ScreenId.h"
-#include "ui/Twips.h"
+#include "base/Twips.h"
 
 #include <optional>
 #include <span>
@@ -49,7 +49,7 @@ struct ControlDef {
   std::string_view captionText{};
   std::optional<OleColour> backColour{};
   std::optional<OleColour> foreColour{};
-  std::optional<FontSpec> font{};
+  std::optional<DesignFont> font{};
   Alignment alignment = Alignment::Left;
   bool border = false;  // BorderStyle 1, single
 
@@ -87,7 +87,7 @@ struct ScreenDefinition {
   bool hasBackgroundPicture = false;  // item "<screen>.Picture"
   bool customPointer = false;         // MousePointer 99 over the whole screen
   bool hasMouseIcon = false;          // item "<screen>.MouseIcon"
-  std::optional<FontSpec> font{};       // screen font for controls that give none
+  std::optional<DesignFont> font{};       // screen font for controls that give none
 
   std::span<const ControlDef> controls{};
   std::span<const ControlDef> menu{};  // top-level menu items with their children

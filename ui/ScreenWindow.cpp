@@ -1,6 +1,6 @@
 #include "ui/ScreenWindow.h"
 
-#include "app/ContentText.h"
+#include "media/ContentText.h"
 
 #include "ui/ClientArea.h"
 #include "ui/ControlWidgets.h"

@@ -4,7 +4,7 @@
 #include "FirstPaintSignal.h"
 
 #include "app/ProgramFonts.h"
-#include "app/ProgramLifetime.h"
+#include "app/QtProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/PictureLibrary.h"

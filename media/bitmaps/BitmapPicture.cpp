@@ -1,6 +1,6 @@
 #include "media/bitmaps/BitmapPicture.h"
 
-#include "ui/Twips.h"
+#include "base/Twips.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "media/bitmaps/IconPicture.h"
 
-#include "ui/Twips.h"
+#include "base/Twips.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "media/emf/EmfTextLayout.h"
 
 #include "media/emf/EmfGdiConstants.h"
-#include "ui/FontSpec.h"
+#include "base/FontSubstitution.h"
 
 #include <QFontMetricsF>
 

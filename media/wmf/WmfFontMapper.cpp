@@ -1,7 +1,7 @@
 #include "media/wmf/WmfFontMapper.h"
 
 #include "media/wmf/WmfCharset.h"
-#include "ui/FontSpec.h"
+#include "base/FontSubstitution.h"
 
 #include <QPaintDevice>
 #include <QStringList>

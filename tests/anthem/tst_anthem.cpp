@@ -6,7 +6,7 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
-#include "media/anthem/FluidSynthSequencer.h"
+#include "media/midi/FluidSynthSequencer.h"
 #include "screens/Screens.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"

@@ -1,7 +1,7 @@
 // Standard MIDI files read as much as can be read, and written out clean.
 
 #include "MidiBuilder.h"
-#include "media/anthem/StandardMidiFile.h"
+#include "media/midi/StandardMidiFile.h"
 
 #include <QDir>
 #include <QTest>

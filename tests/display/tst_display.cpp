@@ -278,7 +278,7 @@ class DisplayTest : public QObject {
       if (!designed.rect().contains(inDesign) || !shown.rect().contains(onDisplay)) continue;
       const QColor ink = toQColor(control.foreColour.value_or(SystemColour::WindowText));
       const QColor back = toQColor(control.backColour.value_or(SystemColour::ButtonFace));
-      const FontSpec font = control.font.value_or(window.definition().font.value_or(kStandardControlFont));
+      const DesignFont font = control.font.value_or(window.definition().font.value_or(kStandardControlFont));
       const double lineHeight = QFontMetrics(toQFont(font)).height();
       const QList<double> expected = inkPerLine(designed, inDesign, ink, back, lineHeight, 1);
       const QList<double> seen = inkPerLine(shown, onDisplay, ink, back, lineHeight, scale);

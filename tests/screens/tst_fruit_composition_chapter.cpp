@@ -4,7 +4,7 @@
 // the long texts, the cursors, the keyboard order and the controls that do
 // nothing.
 
-#include "app/ContentText.h"
+#include "media/ContentText.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"

@@ -166,7 +166,7 @@ class QualityChapterTest : public QObject {
     QFETCH(QString, opener);
     QFETCH(QString, control);
     click(open(screenNamed(opener)), control);
-    ScreenWindow& properties = window(ScreenId::frmProprietàAlimentari);
+    ScreenWindow& properties = window(ScreenId::frmProprietaAlimentari);
     QVERIFY(properties.isVisible());
     click(properties, "Command1");
     QVERIFY(registry_->isShown(ScreenId::frmProgetto));

@@ -1,7 +1,7 @@
 // The title screen as a user meets it: focus at start, every link, the two
 // information boxes (real message boxes), the File menu and quitting.
 
-#include "app/ContentText.h"
+#include "media/ContentText.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"

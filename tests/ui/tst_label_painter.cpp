@@ -12,7 +12,7 @@ class LabelPainterTest : public QObject {
   Q_OBJECT
 
  private:
-  QFont font_ = toQFont(FontSpec{"Arial", 12, 400});
+  QFont font_ = toQFont(DesignFont{"Arial", 12, 400});
 
   int widthOf(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
 

@@ -2,7 +2,7 @@
 
 #include "media/emf/EmfCommands.h"
 #include "media/emf/EmfGdiConstants.h"
-#include "ui/FontSpec.h"
+#include "base/FontSubstitution.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #include "tools/pages/TextMeasure.h"
 
-#include "ui/FontSpec.h"
+#include "base/FontSubstitution.h"
 
 #include <cmath>
 

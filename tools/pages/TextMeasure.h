@@ -1,6 +1,6 @@
 #pragma once
 // Widths and heights of text in twips, measured with the installed face that
-// the program really draws a design face with (ui/FontSpec.h), without
+// the program really draws a design face with (base/FontSubstitution.h), without
 // kerning, one character at a time: exactly how the metafile player places
 // characters when a run carries no spacing of its own. Needs a
 // QGuiApplication.

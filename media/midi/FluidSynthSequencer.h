@@ -6,7 +6,7 @@
 // file that cannot be played leaves the player "not ready" (mode 524), silent.
 
 #include "media/MediaPlayer.h"
-#include "media/anthem/SoundSetup.h"
+#include "media/midi/SoundSetup.h"
 
 #include <QObject>
 #include <QTimer>

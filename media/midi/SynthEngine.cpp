@@ -1,6 +1,6 @@
-#include "media/anthem/SynthEngine.h"
+#include "media/midi/SynthEngine.h"
 
-#include "media/anthem/SilentOutput.h"
+#include "media/midi/SilentOutput.h"
 
 #include <fluidsynth.h>
 

@@ -1,8 +1,8 @@
-#include "media/anthem/FluidSynthSequencer.h"
+#include "media/midi/FluidSynthSequencer.h"
 
-#include "media/anthem/BoundedFileRead.h"
-#include "media/anthem/StandardMidiFile.h"
-#include "media/anthem/SynthEngine.h"
+#include "media/midi/BoundedFileRead.h"
+#include "media/midi/StandardMidiFile.h"
+#include "media/midi/SynthEngine.h"
 
 #include <QCoreApplication>
 

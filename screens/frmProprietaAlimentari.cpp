@@ -9,19 +9,19 @@
 
 namespace {
 
-void frmProprietàAlimentari_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
-void frmProprietàAlimentari_Command2_Click(Screen& screen) { screen.quit(); }
-void frmProprietàAlimentari_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmSport); }
+void frmProprietaAlimentari_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
+void frmProprietaAlimentari_Command2_Click(Screen& screen) { screen.quit(); }
+void frmProprietaAlimentari_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmSport); }
 
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {3480, 7200}, .size = {1215, 495}, .caption = "Esci",
-     .tabIndex = 1, .handler = frmProprietàAlimentari_Command2_Click},
+     .tabIndex = 1, .handler = frmProprietaAlimentari_Command2_Click},
     {.kind = ControlKind::Button, .name = "Command1", .at = {1080, 7200}, .size = {1215, 495}, .caption = "Ritorna",
-     .tabIndex = 0, .handler = frmProprietàAlimentari_Command1_Click},
+     .tabIndex = 0, .handler = frmProprietaAlimentari_Command1_Click},
     {.kind = ControlKind::Label, .name = "Label1", .at = {6360, 7080}, .size = {3135, 615},
      .caption = "Olio d'oliva nell'alimentazione dello sportivo", .backColour = OleColour{0x0080FF80},
-     .foreColour = OleColour{0x00FF0000}, .font = FontSpec{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre,
-     .customPointer = true, .hasMouseIcon = true, .handler = frmProprietàAlimentari_Label1_Click},
+     .foreColour = OleColour{0x00FF0000}, .font = DesignFont{"Arial", 9.75, 700, true}, .alignment = Alignment::Centre,
+     .customPointer = true, .hasMouseIcon = true, .handler = frmProprietaAlimentari_Label1_Click},
     {.kind = ControlKind::Image, .name = "Image4", .at = {8880, 360}, .size = {2505, 2175}, .hasPicture = true},
     // The ageing page lies over the right part of the other two.
     {.kind = ControlKind::Image, .name = "Image3", .at = {7800, 2880}, .size = {9900, 4440}, .hasPicture = true},
@@ -34,8 +34,8 @@ constexpr ControlDef kControls[] = {
 
 namespace screens {
 
-constexpr ScreenDefinition frmProprietàAlimentari{
-    .id = ScreenId::frmProprietàAlimentari,
+constexpr ScreenDefinition frmProprietaAlimentari{
+    .id = ScreenId::frmProprietaAlimentari,
     .caption = "Proprietà alimentari dell'olio d'oliva",
     .backColour = {0x00C0FFFF},
     .foreColour = OleColour{0x00FF0000},

@@ -1,4 +1,4 @@
-#include "app/ContentText.h"
+#include "media/ContentText.h"
 
 #include <QFile>
 

@@ -1,6 +1,4 @@
-#include "app/PlatformError.h"
-
-#include "app/ProgramLifetime.h"
+#include "app/QtProgramLifetime.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "media/anthem/SilentOutput.h"
+#include "media/midi/SilentOutput.h"
 
 #include <fluidsynth.h>
 

@@ -1,17 +1,13 @@
-#include "ui/FontSpec.h"
-
-#include <QString>
+#include "base/FontSubstitution.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace {
 
 // Design face -> installed free face (Debian packages fonts-liberation2,
 // fonts-urw-base35, fonts-comic-neue, fonts-dancingscript, fonts-dejavu-core),
-// chosen for the
-// closest shape and width.
+// chosen for the closest shape and width.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSubstitutes{{
     {"Arial", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans"},
@@ -35,17 +31,4 @@ std::string_view substituteFace(std::string_view designFace) {
     if (design == designFace) return installed;
   }
   return "Liberation Sans";
-}
-
-QFont toQFont(const FontSpec& design) {
-  const std::string_view face = substituteFace(design.face);
-  QFont font(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
-  // Points at 96 dots per inch: 8.25 pt is 11 pixels, 26.25 pt is 35.
-  font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
-  font.setWeight(design.weight >= 600 ? QFont::Bold : QFont::Normal);
-  font.setItalic(design.italic);
-  // Every face we install covers the Italian texts: skip the costly search
-  // for fallback faces that glyph merging would do on first use.
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
-  return font;
 }

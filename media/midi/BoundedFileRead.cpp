@@ -1,4 +1,4 @@
-#include "media/anthem/BoundedFileRead.h"
+#include "media/midi/BoundedFileRead.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

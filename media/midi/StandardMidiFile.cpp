@@ -1,4 +1,4 @@
-#include "media/anthem/StandardMidiFile.h"
+#include "media/midi/StandardMidiFile.h"
 
 #include "media/ByteReader.h"
 

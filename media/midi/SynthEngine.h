@@ -4,8 +4,8 @@
 // memory. Made on a worker thread (loading a soundfont and opening audio take
 // time), then driven from the user-interface thread.
 
-#include "media/anthem/SoundSetup.h"
-#include "media/anthem/StandardMidiFile.h"
+#include "media/midi/SoundSetup.h"
+#include "media/midi/StandardMidiFile.h"
 
 #include <cstdint>
 #include <memory>

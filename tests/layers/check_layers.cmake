@@ -1,0 +1,30 @@
+# Builds each layer probe (target:expected:row) and fails when one compiles
+# that must not, or fails that must compile. One build at a time: the probes
+# share the build folder.
+set(wrong "")
+foreach(probe IN LISTS PROBES)
+  string(REPLACE ":" ";" fields "${probe}")
+  list(GET fields 0 target)
+  list(GET fields 1 expected)
+  list(GET fields 2 layer)
+  list(GET fields 3 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(result EQUAL 0)
+    set(actual builds)
+  else()
+    set(actual fails)
+  endif()
+  message(STATUS "${layer} includes ${header}: ${actual} (expected: ${expected})")
+  if(NOT actual STREQUAL expected)
+    list(APPEND wrong "${layer} includes ${header}")
+    message("${output}")
+  elseif(actual STREQUAL fails AND NOT output MATCHES "No such file or directory")
+    # A probe that fails for another reason proves nothing about the layers.
+    list(APPEND wrong "${layer} includes ${header} (failed, but not for want of the header)")
+    message("${output}")
+  endif()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "layer probes that did not behave: ${wrong}")
+endif()
