@@ -80,6 +80,9 @@ class ScreenAccessibilityTest : public QObject {
     ScreenWindow& shown = registry_->screen(id).window();
     shown.activateWindow();
     if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
+    // Keys go to the active window: on a busy X server the window manager
+    // may still be handing the focus over from the title screen.
+    if (!QTest::qWaitForWindowActive(&shown)) qWarning("window not active");
     return shown;
   }
 
