@@ -48,16 +48,23 @@ std::unique_ptr<SynthEngine> SynthEngine::create(MidiPiece piece, const SoundSet
   fluid_settings_setnum(engine->settings_, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(engine->settings_, "synth.reverb.active", 0);
   fluid_settings_setint(engine->settings_, "synth.chorus.active", 0);
-  // The MIDI player keeps time with a timer thread of its own, not with a
-  // timer run by the audio thread: FluidSynth adds and removes such sample
-  // timers without a lock, so making a fresh player for each play while the
-  // audio thread renders could free a timer under it.
-  fluid_settings_setstr(engine->settings_, "player.timing-source", "system");
+  // The MIDI player keeps time by the samples the output renders, and is made
+  // once, before any output runs, and deleted only after the output has
+  // stopped. FluidSynth adds and removes such sample timers without a lock,
+  // and deleting a player whose own timer thread is still inside a callback
+  // frees the tracks under it: so no player is ever made or deleted while
+  // the synthesizer renders.
+  fluid_settings_setstr(engine->settings_, "player.timing-source", "sample");
   engine->synth_ = new_fluid_synth(engine->settings_);
   for (const std::string& soundFont : setup.soundFonts) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(soundFont, error)) continue;
     if (fluid_synth_sfload(engine->synth_, soundFont.c_str(), 1) != FLUID_FAILED) break;
+  }
+  engine->player_ = new_fluid_player(engine->synth_);
+  if (engine->player_ != nullptr) {
+    fluid_player_add_mem(engine->player_, engine->piece_.cleanFile.data(), engine->piece_.cleanFile.size());
+    fluid_player_set_tick_callback(engine->player_, &SynthEngine::tickReached, engine.get());
   }
   if (setup.output == SoundSetup::Output::Speakers) engine->driver_ = openSpeakers(engine->settings_, engine->synth_);
   if (engine->driver_ == nullptr) engine->silentOutput_ = std::make_unique<SilentOutput>(engine->synth_, kSampleRate);
@@ -65,21 +72,29 @@ std::unique_ptr<SynthEngine> SynthEngine::create(MidiPiece piece, const SoundSet
 }
 
 SynthEngine::~SynthEngine() {
-  if (player_ != nullptr) delete_fluid_player(player_);
+  // The output first: once it has stopped, nothing calls the player.
   if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
   silentOutput_.reset();
+  if (player_ != nullptr) delete_fluid_player(player_);
   delete_fluid_synth(synth_);
   delete_fluid_settings(settings_);
 }
 
 void SynthEngine::playFrom(std::uint32_t tick) {
-  stop();
-  if (player_ != nullptr) delete_fluid_player(player_);
-  player_ = new_fluid_player(synth_);
   if (player_ == nullptr) return;
-  fluid_player_add_mem(player_, piece_.cleanFile.data(), piece_.cleanFile.size());
+  stop();
+  // The player moves to `tick` when the output next renders; until then its
+  // own position is where it was.
+  startTick_ = tick;
+  starting_ = true;
+  // A player that reached the end loads the piece again when played.
+  fluid_player_seek(player_, static_cast<int>(tick));
   fluid_player_play(player_);
-  if (tick > 0) fluid_player_seek(player_, static_cast<int>(tick));
+}
+
+int SynthEngine::tickReached(void* engine, int /*tick*/) {
+  static_cast<SynthEngine*>(engine)->starting_ = false;
+  return FLUID_OK;
 }
 
 void SynthEngine::stop() {
@@ -94,6 +109,7 @@ bool SynthEngine::finished() const {
 
 std::uint32_t SynthEngine::currentTick() const {
   if (player_ == nullptr) return 0;
+  if (starting_) return startTick_;
   const int tick = fluid_player_get_current_tick(player_);
   return tick > 0 ? static_cast<std::uint32_t>(tick) : 0;
 }

@@ -7,6 +7,7 @@
 #include "media/midi/SoundSetup.h"
 #include "media/midi/StandardMidiFile.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -27,7 +28,7 @@ class SynthEngine {
 
   const MidiPiece& piece() const { return piece_; }
 
-  // Starts the piece from `tick` (a fresh player each time).
+  // Starts the piece from `tick`, also after it has played to its end.
   void playFrom(std::uint32_t tick);
   // Stops the piece and silences the notes still sounding.
   void stop();
@@ -37,6 +38,8 @@ class SynthEngine {
 
  private:
   explicit SynthEngine(MidiPiece piece);
+  // Called by the player, on the output's thread, each time its position moves.
+  static int tickReached(void* engine, int tick);
 
   MidiPiece piece_;
   _fluid_hashtable_t* settings_ = nullptr;
@@ -44,4 +47,7 @@ class SynthEngine {
   _fluid_audio_driver_t* driver_ = nullptr;
   std::unique_ptr<SilentOutput> silentOutput_;
   _fluid_player_t* player_ = nullptr;
+  // Where the last play started, reported until the player has moved there.
+  std::atomic<std::uint32_t> startTick_ = 0;
+  std::atomic<bool> starting_ = false;
 };
