@@ -9,6 +9,9 @@
 #   fail MESSAGE          reports and ends the test
 
 TITLE_CAPTION="Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione -"
+# Seconds to wait for the anthem's sound stream: the program opens a whole
+# soundfont first, which takes long on a machine busy with a parallel build.
+ANTHEM_PATIENCE=60
 
 SESSION_DIR="$(mktemp -d /tmp/olio-desktop.XXXXXX)"
 chmod 700 "$SESSION_DIR"

@@ -16,7 +16,7 @@ olio="$root/usr/bin/olio"
 start_program "$olio"
 first=$STARTED_PID
 window="$(wait_for_title_window "$first")" || fail "the first start shows no title window"
-wait_until 'playing_pids | grep -qx "$first"' 20 || fail "the first copy does not play"
+wait_until 'playing_pids | grep -qx "$first"' "$ANTHEM_PATIENCE" || fail "the first copy does not play"
 
 xdotool windowminimize "$window"
 wait_until '! xdotool search --onlyvisible --pid "$first" --name "Progetto Sorgenta" | grep -q .' 10 ||
@@ -43,7 +43,7 @@ wait "$first" 2>/dev/null || true
 start_program "$olio"
 third=$STARTED_PID
 wait_for_title_window "$third" >/dev/null || fail "no title window after the first copy was killed"
-wait_until 'playing_pids | grep -qx "$third"' 20 || fail "the new copy does not play"
+wait_until 'playing_pids | grep -qx "$third"' "$ANTHEM_PATIENCE" || fail "the new copy does not play"
 # ...and it guards again: the next start is answered by it, not run beside it.
 start_program "$olio"
 fourth=$STARTED_PID
