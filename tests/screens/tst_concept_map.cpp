@@ -50,7 +50,7 @@ class ConceptMapTest : public ProgramFixture {
     ShowWatcher watcher(&map());
     const QRect link = map().controlRect(label.toStdString());
     moveTo(&map().clientArea(), link.center());
-    QCOMPARE(map().clientArea().cursor().shape(), Qt::PointingHandCursor);  // the hand, until its item is built in
+    QCOMPARE(map().clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
     clickAt(&map().clientArea(), link.center());
     QCOMPARE(watcher.shown, target);
     QVERIFY(watcher.sourceVisibleWhenShown);

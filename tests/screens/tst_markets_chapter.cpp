@@ -179,7 +179,7 @@ class MarketsChapterTest : public ProgramFixture {
     QFETCH(QString, control);
     ScreenWindow& shown = open(screen);
     moveTo(&shown.clientArea(), shown.controlRect(control.toStdString()).center());
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::PointingHandCursor);  // the hand, until its item is built in
+    QCOMPARE(shown.clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
   }
 
   // Pictures, headings, the marker label over the map, the empty image, the

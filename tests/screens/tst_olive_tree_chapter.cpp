@@ -230,7 +230,7 @@ class OliveTreeChapterTest : public ProgramFixture {
   void theHandShowsOverSchedaTecnica() {
     ScreenWindow& botanica = open(ScreenId::frmBotanica);
     moveTo(&botanica.clientArea(), botanica.controlRect("Label2").center());
-    QCOMPARE(botanica.clientArea().cursor().shape(), Qt::PointingHandCursor);  // the hand, until its item is built in
+    QCOMPARE(botanica.clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
   }
 };
 
