@@ -74,7 +74,9 @@ class ScreenAccessibilityTest : public QObject {
     if (id != ScreenId::frmTitolo) registry_->goFromTo(ScreenId::frmTitolo, id);
     ScreenWindow& shown = registry_->screen(id).window();
     shown.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
+    // On a busy X display the window manager hands over the focus a while
+    // after the window shows; keys sent before go to the screen just left.
+    [&] { QVERIFY2(QTest::qWaitForWindowActive(&shown), qPrintable(shown.objectName() + " not active")); }();
     return shown;
   }
 
