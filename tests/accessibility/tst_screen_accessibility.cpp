@@ -10,8 +10,8 @@
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
 #include "tests/support/InputHelpers.h"
+#include "tests/support/RecordingInformation.h"
 #include "tests/support/RecordingLifetime.h"
-#include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
 #include "ui/ScreenWindow.h"
 
@@ -23,11 +23,6 @@
 Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
-
-struct RecordingInformation final : InformationBox {
-  QStringList titles;
-  void show(QWidget*, const QString& title, const QString&) override { titles << title; }
-};
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -79,10 +74,9 @@ class ScreenAccessibilityTest : public QObject {
     if (id != ScreenId::frmTitolo) registry_->goFromTo(ScreenId::frmTitolo, id);
     ScreenWindow& shown = registry_->screen(id).window();
     shown.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
-    // Keys go to the active window: on a busy X server the window manager
-    // may still be handing the focus over from the title screen.
-    if (!QTest::qWaitForWindowActive(&shown)) qWarning("window not active");
+    // On a busy X display the window manager hands over the focus a while
+    // after the window shows; keys sent before go to the screen just left.
+    [&] { QVERIFY2(QTest::qWaitForWindowActive(&shown), qPrintable(shown.objectName() + " not active")); }();
     return shown;
   }
 
@@ -91,7 +85,7 @@ class ScreenAccessibilityTest : public QObject {
     for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
       if (registry_->isShown(ScreenId(slot))) result.shown << fromUtf8(screenName(ScreenId(slot)));
     }
-    result.boxes = information_.titles;
+    result.boxes = information_.titles();
     result.ends = lifetime_.ends;
     return result;
   }
@@ -354,7 +348,7 @@ class ScreenAccessibilityTest : public QObject {
     const qsizetype windowedCount = round.size();
     const std::size_t linkCount = linksOf(window).size();
     for (std::size_t i = 0; i < linkCount; ++i) round << QString();  // named below
-    if (round.isEmpty()) return;                                     // nothing on this screen takes the focus
+    QVERIFY2(!round.isEmpty(), "nothing on this screen takes the focus");
     if (windowedCount == 0) QTest::keyClick(&window, Qt::Key_Tab);
     QStringList visited;
     for (qsizetype i = 0; i < round.size(); ++i) {

@@ -3,13 +3,13 @@
 // flag's pictures, and every kind of bad anthem file.
 
 #include "MidiBuilder.h"
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/midi/FluidSynthSequencer.h"
 #include "screens/Screens.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
@@ -53,16 +53,19 @@ class RecordingPlayer final : public MediaPlayer {
   std::vector<int> dones;
 
   long plays() const { return std::count(commands.begin(), commands.end(), MediaCommand::Play); }
+  // The piece is read and the synthesizer ready: until then a player asked
+  // to play reports "playing" while it is still opening.
+  bool opened() const { return length() > 0; }
+  bool sounding() const { return opened() && mode() == kModePlaying; }
 
  private:
   FluidSynthSequencer real_;
 };
 
-struct RecordingLifetime final : ProgramLifetime {
-  std::vector<QString> errors;
-  void reportPlatformError(const QString& message) override { errors.push_back(message); }
-  void endProgram() override {}
-};
+// Every wait below is for an event of the real player or the flag's timer,
+// never a fixed time; this bounds it for a machine slowed by a parallel build:
+// opening loads a whole soundfont on a busy core.
+constexpr int kPatience = 60000;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -143,10 +146,11 @@ class AnthemTest : public QObject {
     startProgram();
     QCOMPARE(player_->fileName, programFolder_ + "/ITALIA.MID");
     QCOMPARE(player_->commands, (std::vector{MediaCommand::Open, MediaCommand::Play}));
-    QTRY_COMPARE(player_->length(), 480);
+    QTRY_VERIFY_WITH_TIMEOUT(player_->opened(), kPatience);
+    QCOMPARE(player_->length(), 480);
     QCOMPARE(player_->mode(), MediaPlayer::kModePlaying);
     // At the end the Done handler goes back to the beginning and plays again.
-    QTRY_VERIFY_WITH_TIMEOUT(player_->plays() >= 3, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(player_->plays() >= 3, kPatience);
     QVERIFY(std::count(player_->dones.begin(), player_->dones.end(), MediaPlayer::kNotifySuccessful) >= 2);
     QCOMPARE(player_->commands[2], MediaCommand::Prev);
     QCOMPARE(player_->mode(), MediaPlayer::kModePlaying);
@@ -156,10 +160,10 @@ class AnthemTest : public QObject {
   void theFlagWavesWhilePlayingAndTheMapShowsWhenStopped() {
     writeFile(programFolder_ + "/ITALIA.MID", shortTune(40));  // 20 seconds
     startProgram();
-    QTRY_COMPARE(player_->mode(), MediaPlayer::kModePlaying);
+    QTRY_VERIFY_WITH_TIMEOUT(player_->sounding(), kPatience);
     flagPictures_.clear();
     flagSizes_.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 4, kPatience);
     const Picture* first = picture("imgBandiera01");
     const Picture* second = picture("imgBandiera02");
     const Picture* map = picture("imgCartina");
@@ -175,8 +179,9 @@ class AnthemTest : public QObject {
     clickCheckBox();
     QCOMPARE(player_->mode(), MediaPlayer::kModeStopped);
     QCOMPARE(player_->commands.back(), MediaCommand::Stop);
+    const std::int32_t stoppedAt = player_->position();  // four ticks of 300 ms or more in
     flagPictures_.clear();
-    QTRY_VERIFY(flagPictures_.size() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 2, kPatience);
     QCOMPARE(flagPictures_[0], map);
     QCOMPARE(flagPictures_[1], map);
     QCOMPARE(title().controlDesignRect("imgCorrente").size(), QSize(32, 32));
@@ -185,24 +190,26 @@ class AnthemTest : public QObject {
     const auto playsBefore = player_->plays();
     clickCheckBox();
     QCOMPARE(player_->plays(), playsBefore + 1);
-    QTRY_COMPARE(player_->mode(), MediaPlayer::kModePlaying);
-    QVERIFY(player_->position() < 480 * 2);
+    QVERIFY(player_->sounding());
+    QVERIFY2(player_->position() < stoppedAt, qPrintable(QStringLiteral("at tick %1, stopped at %2")
+                                                            .arg(player_->position())
+                                                            .arg(stoppedAt)));
     flagPictures_.clear();
-    QTRY_VERIFY(!flagPictures_.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!flagPictures_.empty(), kPatience);
     QCOMPARE(flagPictures_[0], toggleWhenStopped == 0 ? first : second);
   }
 
   void goesOnUnderAnInformationBoxAndWhileHidden() {
     writeFile(programFolder_ + "/ITALIA.MID", shortTune(1, 240));  // a quarter of a second
     startProgram();
-    QTRY_COMPARE(player_->mode(), MediaPlayer::kModePlaying);
+    QTRY_VERIFY_WITH_TIMEOUT(player_->sounding(), kPatience);
     bool wentOnUnderBox = false;
     QTimer::singleShot(0, this, [&] {
       const std::size_t ticks = flagPictures_.size();
       const long plays = player_->plays();
       // Three ticks of the flag and two more plays of the piece, box open.
       wentOnUnderBox = QTest::qWaitFor(
-          [&] { return flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2; }, 15000);
+          [&] { return flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2; }, kPatience);
       QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
     });
     clickAt(&title().clientArea(), title().controlRect("Label3").center());
@@ -212,7 +219,7 @@ class AnthemTest : public QObject {
     QVERIFY(!title().isVisible());
     const std::size_t ticks = flagPictures_.size();
     const long plays = player_->plays();
-    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2, kPatience);
   }
 
   void aFolderEndingInASeparatorGetsNoSecondOne() {
@@ -264,10 +271,13 @@ class AnthemTest : public QObject {
     }
     startProgram();
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
-    const std::int32_t expected = plays ? MediaPlayer::kModePlaying : MediaPlayer::kModeNotReady;
-    QTRY_COMPARE(player_->mode(), expected);
+    if (plays) {
+      QTRY_VERIFY_WITH_TIMEOUT(player_->sounding(), kPatience);
+    } else {
+      QTRY_COMPARE_WITH_TIMEOUT(player_->mode(), MediaPlayer::kModeNotReady, kPatience);
+    }
     // The flag moves (the mode is not "stopped"), and the links work.
-    QTRY_VERIFY(flagPictures_.size() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 2, kPatience);
     QVERIFY(flagPictures_.back() != picture("imgCartina"));
     clickAt(&title().clientArea(), title().controlRect("Label5").center());
     QVERIFY(registry_->isShown(ScreenId::frmProgetto));
@@ -282,9 +292,11 @@ class AnthemTest : public QObject {
       QFile::remove(programFolder_ + "/ITALIA.MID");
       QVERIFY(QFile::copy(entry.filePath(), programFolder_ + "/ITALIA.MID"));
       startProgram();
-      const bool playable = !entry.fileName().contains("SMTPE");
-      QTRY_COMPARE(player_->mode(),
-                   playable ? MediaPlayer::kModePlaying : MediaPlayer::kModeNotReady);
+      if (entry.fileName().contains("SMTPE")) {
+        QTRY_COMPARE_WITH_TIMEOUT(player_->mode(), MediaPlayer::kModeNotReady, kPatience);
+      } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(player_->sounding(), qPrintable(entry.fileName()), kPatience);
+      }
       QVERIFY2(lifetime_.errors.empty(), qPrintable(entry.fileName()));
       registry_.reset();
     }
@@ -296,7 +308,7 @@ class AnthemTest : public QObject {
     // While the map shows (music stopped), most of the first frame is free.
     clickCheckBox();
     flagPictures_.clear();
-    QTRY_VERIFY(!flagPictures_.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!flagPictures_.empty(), kPatience);
     QCOMPARE(title().controlDesignRect("imgCorrente"), QRect(8, 8, 32, 32));
     clickAt(&title().clientArea(), onScreen(title(), QPoint(60, 50)));
     QVERIFY(registry_->isShown(ScreenId::frmItalia));

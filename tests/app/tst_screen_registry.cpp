@@ -2,12 +2,12 @@
 // their order, state kept while hidden, quitting, and handler failures.
 
 #include "app/PlatformError.h"
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingInformation.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
 #include "ui/PaintedLayer.h"
 #include "ui/ScreenWindow.h"
 
@@ -60,18 +60,6 @@ std::array<const ScreenDefinition*, kScreenCount> testCatalogue() {
   catalogue[slotOf(ScreenId::frmBotanica)] = &kScreenWithLoadStep;
   return catalogue;
 }
-
-struct RecordingLifetime final : ProgramLifetime {
-  std::vector<QString> errors;
-  int ends = 0;
-  void reportPlatformError(const QString& message) override { errors.push_back(message); }
-  void endProgram() override { ++ends; }
-};
-
-struct RecordingInformation final : InformationBox {
-  std::vector<std::pair<QWidget*, QString>> shown;
-  void show(QWidget* owner, const QString& title, const QString&) override { shown.emplace_back(owner, title); }
-};
 
 // Records when the program's windows are shown and hidden.
 class WindowEventRecorder final : public QObject {
@@ -215,8 +203,8 @@ class ScreenRegistryTest : public QObject {
     ScreenWindow& window = registry().screen(ScreenId::frmBotanica).window();
     QTest::mouseClick(&window.clientArea(), Qt::LeftButton, Qt::NoModifier, window.controlRect("Label3").center());
     QCOMPARE(information_.shown.size(), std::size_t{1});
-    QCOMPARE(information_.shown[0].first, &window);
-    QCOMPARE(information_.shown[0].second, QString("Titolo"));
+    QCOMPARE(information_.shown[0].owner, &window);
+    QCOMPARE(information_.shown[0].title, QString("Titolo"));
   }
 };
 

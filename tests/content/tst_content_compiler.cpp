@@ -78,12 +78,19 @@ void ContentCompilerTest::manifestErrorsNameTheLine_data() {
   QTest::addColumn<QString>("expected");
   const QString good = manifestLine("frmA.Image1.Picture", "bitmap", "10x10px", "150x150", "a", "disc.svg");
   QTest::newRow("too few columns") << QStringList{good, "frmA.Icon\ticon\t32x32px"} << "manifest.tsv:2: 3 columns";
-  QTest::newRow("unknown kind") << QStringList{manifestLine("frmA.Icon", "gif", "?", "-", "b", "-")}
+  QTest::newRow("unknown kind") << QStringList{manifestLine("frmA.Icon", "gif", "32x32px", "-", "b", "disc.svg")}
                                 << "manifest.tsv:1: unknown kind";
-  QTest::newRow("twips for a bitmap") << QStringList{manifestLine("frmA.Image2.Picture", "bitmap", "10x10tw", "-", "b", "-")}
-                                      << "manifest.tsv:1: bad size";
-  QTest::newRow("bad control size") << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "?", "15 x 15", "b", "-")}
-                                    << "manifest.tsv:1: bad control size";
+  QTest::newRow("twips for a bitmap")
+      << QStringList{manifestLine("frmA.Image2.Picture", "bitmap", "10x10tw", "-", "b", "disc.svg")}
+      << "manifest.tsv:1: bad size";
+  QTest::newRow("size not stated")
+      << QStringList{good, manifestLine("frmA.Image2.Picture", "wmf", "?", "150x150", "b", "pages/b.page")}
+      << "manifest.tsv:2: size \"?\": state the picture's own size";
+  QTest::newRow("no source") << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "150x150tw", "150x150", "b", "-")}
+                             << "manifest.tsv:1: no source";
+  QTest::newRow("bad control size")
+      << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "150x150tw", "15 x 15", "b", "pages/b.page")}
+      << "manifest.tsv:1: bad control size";
   QTest::newRow("name twice") << QStringList{"# comment", good, good} << "manifest.tsv:3: frmA.Image1.Picture listed again";
   QTest::newRow("one image, two sources")
       << QStringList{good, manifestLine("frmB.Image1.Picture", "bitmap", "10x10px", "150x150", "a", "red.svg")}
@@ -102,11 +109,9 @@ void ContentCompilerTest::buildsEachKindAtItsSize() {
   const Assets assets;
   const auto bundle = build({manifestLine("frmA.Image1.Picture", "bitmap", "41x77px", "615x1155", "photo", "red.svg"),
                              manifestLine("frmA.Icon", "icon", "32x32px", "-", "disc", "disc.svg"),
-                             manifestLine("frmA.MouseIcon", "cursor", "32x32px", "-", "hand", "disc.svg"),
-                             manifestLine("frmA.Image2.Picture", "wmf", "?", "-", "page", "-")},
+                             manifestLine("frmA.MouseIcon", "cursor", "32x32px", "-", "hand", "disc.svg")},
                             assets);
   QVERIFY2(bundle, bundle ? "" : bundle.error().message.c_str());
-  // The page is not authored: listed, not built.
   QCOMPARE(bundle->entries().size(), 3u);
 
   const std::map<QString, std::pair<ItemKind, std::size_t>> expected = {
@@ -130,9 +135,7 @@ void ContentCompilerTest::rejectsAnItemOfAnotherSize_data() {
   QTest::newRow("image control of another size")
       << manifestLine("frmA.Image1.Picture", "bitmap", "10x10px", "165x150", "a", "red.svg")
       << "frmA.Image1.Picture (manifest line 1): natural size 150x150 twips makes a 150x150-twip image, the screen's is 165x150";
-  QTest::newRow("bitmap without its size") << manifestLine("frmA.Image1.Picture", "bitmap", "?", "-", "a", "red.svg")
-                                           << "frmA.Image1.Picture (manifest line 1): a bitmap needs its pixel size";
-  QTest::newRow("source of another kind") << manifestLine("frmA.Image1.Picture", "emf", "?", "-", "a", "red.svg")
+  QTest::newRow("source of another kind") << manifestLine("frmA.Image1.Picture", "emf", "150x150tw", "-", "a", "red.svg")
                                           << "frmA.Image1.Picture (manifest line 1): cannot build a emf from a .svg file";
   QTest::newRow("missing source") << manifestLine("frmA.Icon", "icon", "32x32px", "-", "a", "none.svg")
                                   << "frmA.Icon (manifest line 1): ";

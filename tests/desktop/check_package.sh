@@ -44,7 +44,7 @@ start_program sh -c "exec $exec_line"
 pid=$STARTED_PID
 wait_for_title_window "$pid" >/dev/null || fail "no title window (log: $(cat "$SESSION_DIR/program.log"))"
 [ "$(readlink "/proc/$pid/exe")" = "/usr/lib/olio/olio" ] || fail "the entry ran $(readlink "/proc/$pid/exe")"
-wait_until 'playing_pids | grep -qx "$pid"' 20 || fail "the anthem does not play"
+wait_until 'playing_pids | grep -qx "$pid"' "$ANTHEM_PATIENCE" || fail "the anthem does not play"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 

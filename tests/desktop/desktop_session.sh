@@ -9,6 +9,11 @@
 #   fail MESSAGE          reports and ends the test
 
 TITLE_CAPTION="Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione -"
+# Seconds to wait for the program's title window and for the anthem's sound
+# stream (it opens a whole soundfont first): both take long on a machine busy
+# with a parallel build. The waits end as soon as what they wait for happens.
+WINDOW_PATIENCE=60
+ANTHEM_PATIENCE=60
 
 SESSION_DIR="$(mktemp -d /tmp/olio-desktop.XXXXXX)"
 chmod 700 "$SESSION_DIR"
@@ -87,7 +92,7 @@ start_program() {
 }
 
 wait_for_title_window() {
-  local pid="$1" seconds="${2:-30}" window=""
+  local pid="$1" seconds="${2:-$WINDOW_PATIENCE}" window=""
   for ((tries = 0; tries < seconds * 10; tries++)); do
     window="$(xdotool search --onlyvisible --pid "$pid" --name "^${TITLE_CAPTION}\$" 2>/dev/null | head -n1)"
     [ -n "$window" ] && { echo "$window"; return 0; }

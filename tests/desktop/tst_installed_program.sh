@@ -17,7 +17,7 @@ pid=$STARTED_PID
 window="$(wait_for_title_window "$pid")" || fail "no title window (log: $(cat "$SESSION_DIR/program.log"))"
 
 [ "$(readlink "/proc/$pid/exe")" = "$root/usr/lib/olio/olio" ] || fail "the process runs $(readlink "/proc/$pid/exe")"
-wait_until 'playing_pids | grep -qx "$pid"' 20 || fail "the anthem does not play: ITALIA.MID was not found"
+wait_until 'playing_pids | grep -qx "$pid"' "$ANTHEM_PATIENCE" || fail "the anthem does not play: ITALIA.MID was not found"
 
 # The screen is shown maximised on the 800x600 desktop.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -28,21 +28,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits end as soon as the server or the window manager is ready; the bound
+# is for a machine busy with a parallel build, where a start is slow, not
+# impossible.
+patience_tenths=600
+
 # -displayfd picks a free display number and writes it once the server is up.
 Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset >"$workdir/display" 2>"$workdir/xvfb.log" &
 x_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq "$patience_tenths"); do
   [ -s "$workdir/display" ] && break
   kill -0 "$x_pid" 2>/dev/null || skip "Xvfb ended: $(tail -1 "$workdir/xvfb.log")"
   sleep 0.1
 done
-[ -s "$workdir/display" ] || skip "Xvfb did not start within 10 s"
+[ -s "$workdir/display" ] || skip "Xvfb did not start within $((patience_tenths / 10)) s"
 export DISPLAY=":$(head -1 "$workdir/display")"
 
 openbox --sm-disable --config-file /dev/null >"$workdir/wm.log" 2>&1 &
 wm_pid=$!
 # The window manager is ready once it has claimed the screen.
-for _ in $(seq 100); do
+for _ in $(seq "$patience_tenths"); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done

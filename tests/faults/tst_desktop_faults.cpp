@@ -17,6 +17,10 @@ namespace {
 
 const QString kTitleCaption = QStringLiteral("Progetto Sorgenta");
 
+// How long a step of starting may take on a machine busy with a parallel
+// build: the waits end as soon as what they wait for happens.
+constexpr int kPatience = 60000;
+
 // Xvfb on a display of its own, with openbox managing its windows.
 class VirtualDisplay {
  public:
@@ -77,6 +81,28 @@ QStringList processesMarked(const QByteArray& marker) {
   return found;
 }
 
+// FluidSynth's MIDI player keeps time on a thread of its own, named "timer",
+// while the anthem plays: the sign, seen from outside, that the program has
+// opened the piece on its loader thread and gone on to play it.
+bool anthemPlays(const QByteArray& marker) {
+  for (const QString& pid : processesMarked(marker)) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+      if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "timer") return true;
+    }
+  }
+  return false;
+}
+
+// A mark in the environment of one run of the program, inherited by all it
+// starts.
+QByteArray markRun(QProcessEnvironment& environment) {
+  const QString mark = QUuid::createUuid().toString(QUuid::Id128);
+  environment.insert("OLIO_FAULT_RUN", mark);
+  return "OLIO_FAULT_RUN=" + mark.toLatin1();
+}
+
 // Runs `command` in a mount namespace of its own with an empty folder over
 // each of `hidden`: to the program those folders hold nothing.
 QStringList withFoldersHidden(const QStringList& hidden, const QStringList& command) {
@@ -120,6 +146,7 @@ class DesktopFaultsTest : public QObject {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     for (const QString& name : unset) environment.remove(name);
     for (const QString& pair : set) environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    const QByteArray marker = markRun(environment);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -130,8 +157,10 @@ class DesktopFaultsTest : public QObject {
       program.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral(OLIO_PROGRAM)}));
     }
     QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, 30000));
-    QTest::qWait(2000);
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+    // The anthem playing is the last step of starting; a box about a fault
+    // would show before it.
+    QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
     QCOMPARE(program.state(), QProcess::Running);
     // A message box of the program is a window of its class titled "Olio".
     QVERIFY2(!display.windows().contains(QStringLiteral("\"Olio\": (\"olio\" \"Olio\")")), qPrintable(display.windows()));
@@ -144,19 +173,17 @@ class DesktopFaultsTest : public QObject {
   void theDisplayGoesAway() {
     VirtualDisplay display;
     QVERIFY(display.start());
-    const QString mark = QUuid::createUuid().toString(QUuid::Id128);
-    const QByteArray marker = "OLIO_FAULT_RUN=" + mark.toLatin1();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display.name());
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("OLIO_FAULT_RUN", mark);
+    const QByteArray marker = markRun(environment);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(OLIO_PROGRAM), {});
     QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, 30000));
-    QTest::qWait(1000);  // the anthem is playing
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+    QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
     display.stop();
     QVERIFY2(program.waitForFinished(20000), "the program hangs without its display");
     QVERIFY(QTest::qWaitFor([&] { return processesMarked(marker).isEmpty(); }, 10000));

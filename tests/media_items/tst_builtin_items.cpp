@@ -51,11 +51,8 @@ class BuiltInItemsTest : public QObject {
   // A built-in item under a name no screen asks for would be dead weight or a typo.
   void everyItemBelongsToAControlThatShowsIt() {
     std::set<std::string> wanted;
-    // A screen whose controls are still to be laid out cannot ask for its items yet.
-    std::set<std::string> screensWithoutControls;
     for (const ScreenDefinition* screen : screenCatalogue()) {
       const std::string prefix(screenName(screen->id));
-      if (screen->controls.empty()) screensWithoutControls.insert(prefix);
       wanted.insert(prefix + ".Icon");
       wanted.insert(prefix + ".MouseIcon");
       if (screen->hasBackgroundPicture) wanted.insert(prefix + ".Picture");
@@ -71,7 +68,6 @@ class BuiltInItemsTest : public QObject {
     }
     for (const ItemEntry& entry : builtInItems().entries()) {
       const std::string name(entry.name);
-      if (screensWithoutControls.contains(name.substr(0, name.find('.')))) continue;
       QVERIFY2(wanted.contains(name), name.c_str());
     }
   }

@@ -128,12 +128,11 @@ class ItemStoreTest : public QObject {
     if (recognised) QCOMPARE(detected.value(), kind);
   }
 
-  // Whatever the content compiler builds in: well-formed items with names
-  // of the two forms, each recognised and decoded.
+  // Every item the content compiler builds in: all of the designed ones,
+  // well-formed, with names of the two forms, each recognised and decoded.
   void everyBuiltInItemDecodes() {
     const ItemStore& store = builtInItems();
-    QVERIFY(store.entries().size() <= std::size_t{kDesignedItemCount});
-    if (store.entries().empty()) QSKIP("no items are built in yet: the content compiler has not run");
+    QCOMPARE(store.entries().size(), std::size_t{kDesignedItemCount});
     const QRegularExpression itemName(QStringLiteral("^frm[^.]+(\\.[^.]+)?\\.(Icon|Picture|MouseIcon|DragIcon)$"));
     for (const ItemEntry& entry : store.entries()) {
       const QString name = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));

@@ -3,13 +3,13 @@
 // the middle of it is reported, the program goes on, and once CUPS is back
 // the next print comes out.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "print/QtPrinterService.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingInformation.h"
+#include "tests/support/RecordingLifetime.h"
 #include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
 #include <QAction>
@@ -82,16 +82,6 @@ int pagesOfNextPdf(const QDir& folder, const QStringList& before) {
   return pages;
 }
 
-struct RecordingInformation final : InformationBox {
-  std::vector<QString> prompts;
-  void show(QWidget*, const QString&, const QString& prompt) override { prompts.push_back(prompt); }
-};
-
-struct Quiet final : ProgramLifetime {
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override {}
-};
-
 }  // namespace
 
 class CupsPrintTest : public QObject {
@@ -100,7 +90,7 @@ class CupsPrintTest : public QObject {
   QString out_;
   TestPictureLibrary pictures_;
   RecordingInformation information_;
-  Quiet lifetime_;
+  RecordingLifetime lifetime_;
 
   std::unique_ptr<ScreenRegistry> start(PrinterService& printer) {
     PlatformServices services{pictures_, information_, lifetime_};
@@ -127,7 +117,7 @@ class CupsPrintTest : public QObject {
     QtPrinterService printer;
     const auto registry = start(printer);
     choose(*registry, "stm");
-    QVERIFY2(information_.prompts.empty(), information_.prompts.empty() ? "" : qPrintable(information_.prompts[0]));
+    QVERIFY2(information_.shown.empty(), information_.shown.empty() ? "" : qPrintable(information_.shown[0].prompt));
     QCOMPARE(pagesOfNextPdf(folder, before), 25);
   }
 
@@ -141,8 +131,8 @@ class CupsPrintTest : public QObject {
     startCups();  // whatever happened, CUPS comes back for the tests after this one
     QVERIFY(stopped);
     QCOMPARE(printer.pages, std::size_t{25});
-    QCOMPARE(information_.prompts.size(), std::size_t{1});
-    QVERIFY2(information_.prompts[0].contains("non è riuscita"), qPrintable(information_.prompts[0]));
+    QCOMPARE(information_.shown.size(), std::size_t{1});
+    QVERIFY2(information_.shown[0].prompt.contains("non è riuscita"), qPrintable(information_.shown[0].prompt));
     QVERIFY(registry->isShown(ScreenId::frmTitolo));
     for (std::size_t slot = 1; slot < kScreenCount; ++slot) QVERIFY(!registry->isShown(ScreenId(slot)));
 
@@ -151,7 +141,7 @@ class CupsPrintTest : public QObject {
     const QStringList before = folder.entryList({"*.pdf"}, QDir::Files);
     information_ = {};
     choose(*registry, "stampa");
-    QVERIFY2(information_.prompts.empty(), information_.prompts.empty() ? "" : qPrintable(information_.prompts[0]));
+    QVERIFY2(information_.shown.empty(), information_.shown.empty() ? "" : qPrintable(information_.shown[0].prompt));
     QCOMPARE(pagesOfNextPdf(folder, before), 1);
   }
 };

@@ -2,13 +2,14 @@
 // nothing changing on screen; the real print path into PDF files; no printer
 // and a failing printer leave the program running.
 
-#include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "print/QtPrinterService.h"
 #include "screens/Screens.h"
+#include "tests/support/RecordingInformation.h"
+#include "tests/support/RecordingLifetime.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
 #include <QAction>
@@ -19,30 +20,6 @@
 #include <set>
 
 namespace {
-
-struct RecordingPrinter final : PrinterService {
-  std::vector<std::string> pages;
-  int ends = 0;
-  void addPage(std::string_view name, QSize size, const std::function<void(QPainter&)>&) override {
-    QVERIFY(!size.isEmpty());
-    pages.emplace_back(name);
-  }
-  PrintOutcome endDocument() override {
-    ++ends;
-    return {};
-  }
-};
-
-struct RecordingInformation final : InformationBox {
-  std::vector<QString> prompts;
-  void show(QWidget*, const QString&, const QString& prompt) override { prompts.push_back(prompt); }
-};
-
-struct RecordingLifetime final : ProgramLifetime {
-  int ends = 0;
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override { ++ends; }
-};
 
 const std::vector<std::string> kPrintAll{
     "frmTitolo",        "frmProgetto",       "frmGruppoLavoro",      "frmStoria",       "frmRacconto",
@@ -143,7 +120,7 @@ class PrintingTest : public QObject {
     const QString pdf = folder.filePath("pagine.pdf");
     startWith(std::make_unique<QtPrinterService>(pdf));
     choose("stm");
-    QVERIFY(information_.prompts.size() == 1 && information_.prompts[0].contains(pdf));
+    QVERIFY(information_.shown.size() == 1 && information_.shown[0].prompt.contains(pdf));
     QVERIFY(QFile::exists(pdf));
     QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+25\\n")));
     const QString text = run("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
@@ -159,10 +136,10 @@ class PrintingTest : public QObject {
     choose("stampa");
     qputenv("HOME", oldHome);
     qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(information_.prompts.size(), std::size_t{1});
+    QCOMPARE(information_.shown.size(), std::size_t{1});
     const QStringList saved = QDir(home.filePath("Documents")).entryList({"*.pdf"});
     QCOMPARE(saved.size(), 1);
-    QVERIFY(information_.prompts[0].contains(saved[0]));
+    QVERIFY(information_.shown[0].prompt.contains(saved[0]));
     QCOMPARE(lifetime_.ends, 0);
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
   }
@@ -191,8 +168,8 @@ class PrintingTest : public QObject {
     choose("stm");
     qputenv("HOME", oldHome);
     qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(information_.prompts.size(), std::size_t{1});
-    const QString& prompt = information_.prompts[0];
+    QCOMPARE(information_.shown.size(), std::size_t{1});
+    const QString& prompt = information_.shown[0].prompt;
     QVERIFY2(prompt.contains("non è riuscita") && prompt.contains("non è stato salvato") && prompt.contains(why) &&
                  prompt.contains("ripetere la stampa"),
              qPrintable(prompt));
@@ -204,8 +181,8 @@ class PrintingTest : public QObject {
   void aFailingPrinterLeavesTheProgramRunning() {
     startWith(std::make_unique<QtPrinterService>(QStringLiteral("/nonexistent-folder/pagine.pdf")));
     choose("stm");
-    QCOMPARE(information_.prompts.size(), std::size_t{1});
-    QVERIFY(information_.prompts[0].contains("non è riuscita"));
+    QCOMPARE(information_.shown.size(), std::size_t{1});
+    QVERIFY(information_.shown[0].prompt.contains("non è riuscita"));
     QCOMPARE(lifetime_.ends, 0);
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
   }

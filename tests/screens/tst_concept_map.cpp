@@ -3,79 +3,28 @@
 // "Ritorna", "Esci" and printing the map.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "print/PrinterService.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/ShowWatcher.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-
-struct RecordingPrinter final : PrinterService {
-  std::vector<std::string> pages;
-  int ends = 0;
-  void addPage(std::string_view name, QSize, const std::function<void(QPainter&)>&) override {
-    pages.emplace_back(name);
-  }
-  PrintOutcome endDocument() override {
-    ++ends;
-    return {};
-  }
-};
-
-struct NoBox final : InformationBox {
-  void show(QWidget*, const QString&, const QString&) override {}
-};
-
-// Notes whether the map was still visible when the target first showed.
-class ShowWatcher final : public QObject {
- public:
-  QWidget* map = nullptr;
-  bool mapVisibleWhenTargetShowed = false;
-  QString shown;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != map) {
-      shown = widget->objectName();
-      mapVisibleWhenTargetShowed = map->isVisible();
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-class ConceptMapTest : public QObject {
+class ConceptMapTest : public ProgramFixture {
   Q_OBJECT
 
  private:
-  TestPictureLibrary pictures_;
-  NoBox information_;
-  RecordingLifetime lifetime_;
   RecordingPrinter printer_;
-  std::unique_ptr<ScreenRegistry> registry_;
 
   ScreenWindow& map() { return registry_->screen(ScreenId::frmProgetto).window(); }
 
  private slots:
   void init() {
-    lifetime_ = {};
     printer_ = {};
-    PlatformServices services{pictures_, information_, lifetime_};
-    services.printer = &printer_;
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), services);
-    registry_->start();
-    registry_->goFromTo(ScreenId::frmTitolo, ScreenId::frmProgetto);
-    QVERIFY(QTest::qWaitForWindowExposed(&map()));
+    startProgram(nullptr, &printer_);
+    open(ScreenId::frmProgetto);
   }
   void cleanup() { registry_.reset(); }
 
@@ -98,16 +47,13 @@ class ConceptMapTest : public QObject {
   void eachLinkOpensItsScreen() {
     QFETCH(QString, label);
     QFETCH(QString, target);
-    ShowWatcher watcher;
-    watcher.map = &map();
-    qApp->installEventFilter(&watcher);
+    ShowWatcher watcher(&map());
     const QRect link = map().controlRect(label.toStdString());
     moveTo(&map().clientArea(), link.center());
-    QCOMPARE(map().clientArea().cursor().shape(), Qt::PointingHandCursor);  // the hand, until its item is built in
+    QCOMPARE(map().clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
     clickAt(&map().clientArea(), link.center());
-    qApp->removeEventFilter(&watcher);
     QCOMPARE(watcher.shown, target);
-    QVERIFY(watcher.mapVisibleWhenTargetShowed);
+    QVERIFY(watcher.sourceVisibleWhenShown);
     QVERIFY(!map().isVisible());
   }
 

@@ -6,17 +6,12 @@
 // built-in pictures sized as their images.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
+#include "tests/support/CatalogueLookup.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/WindowEvents.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -26,28 +21,6 @@
 Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
-
-struct RecordingInformation final : InformationBox {
-  int shown = 0;
-  void show(QWidget*, const QString&, const QString&) override { ++shown; }
-};
-
-// Records "show X" and "hide X" for the program's windows, in order.
-class WindowEvents final : public QObject {
- public:
-  WindowEvents() { qApp->installEventFilter(this); }
-  ~WindowEvents() override { qApp->removeEventFilter(this); }
-  QStringList seen;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !widget->isWindow()) return false;
-    if (event->type() == QEvent::Show) seen << "show " + widget->objectName();
-    if (event->type() == QEvent::Hide) seen << "hide " + widget->objectName();
-    return false;
-  }
-};
-
-QString nameOf(ScreenId id) { return QString::fromUtf8(screenName(id).data(), qsizetype(screenName(id).size())); }
 
 // The recipe book, page 1 to page 6.
 constexpr ScreenId kBook[] = {ScreenId::frmRicettario,  ScreenId::frmRicettario1, ScreenId::frmRicettario2,
@@ -59,45 +32,11 @@ constexpr ScreenId kChapter[] = {ScreenId::frmOlioinCucina, ScreenId::frmRicetta
 
 }  // namespace
 
-class CookingChapterTest : public QObject {
+class CookingChapterTest : public ProgramFixture {
   Q_OBJECT
 
- private:
-  TestPictureLibrary pictures_;
-  RecordingInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
-  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
-
-  // `id` reached from the title screen the way a handler goes there.
-  ScreenWindow& open(ScreenId id) {
-    registry_->goFromTo(ScreenId::frmTitolo, id);
-    ScreenWindow& shown = window(id);
-    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
-    return shown;
-  }
-
-  // A click on a window the reader sees: until the window system has shown
-  // it, a just-shown window has not taken its maximised size yet.
-  void click(ScreenWindow& on, const char* control) {
-    QVERIFY(QTest::qWaitForWindowExposed(&on));
-    clickAt(&on.clientArea(), on.controlRect(control).center());
-  }
-
-  int shownCount() const {
-    int count = 0;
-    for (std::size_t slot = 0; slot < kScreenCount; ++slot) count += registry_->isShown(ScreenId(slot)) ? 1 : 0;
-    return count;
-  }
-
  private slots:
-  void init() {
-    information_ = {};
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-  }
+  void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
   void eachLinkShowsItsTargetThenHides_data() {
@@ -151,7 +90,7 @@ class CookingChapterTest : public QObject {
     QCOMPARE(events.seen, (QStringList{"show " + nameOf(target), "hide " + nameOf(from)}));
     QVERIFY(registry_->isShown(target));
     QCOMPARE(shownCount(), 1);
-    QCOMPARE(information_.shown, 0);
+    QVERIFY(information_.shown.empty());
   }
 
   // Opened from the map, five "Continua" reach page 6, five "Ritorna" pass
@@ -203,7 +142,7 @@ class CookingChapterTest : public QObject {
     registry_->screen(ScreenId::frmRicettario2);  // other screens loaded and hidden change nothing
     ScreenWindow& shown = open(screen);
     QCOMPARE(qobject_cast<QPushButton*>(shown.controlWidget(control.toStdString()))->text(), QString("Esci"));
-    click(shown, control.toUtf8().constData());
+    click(shown, control);
     QCOMPARE(lifetime_.ends, 1);
     QVERIFY(registry_->hasQuit());
   }
@@ -281,12 +220,12 @@ class CookingChapterTest : public QObject {
     clickAt(&shown.clientArea(), point);
     QVERIFY(shown.isVisible());
     QCOMPARE(shownCount(), 1);
-    QCOMPARE(information_.shown, 0);
+    QVERIFY(information_.shown.empty());
     QCOMPARE(lifetime_.ends, 0);
   }
 
-  // Every picture of the chapter that is built in is exactly as large as the
-  // image that shows it, rounded to whole pixels.
+  // Every picture of the chapter is built in, exactly as large as the image
+  // that shows it, rounded to whole pixels.
   void picturesFitTheirImages_data() {
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<QString>("image");
@@ -301,13 +240,11 @@ class CookingChapterTest : public QObject {
   void picturesFitTheirImages() {
     QFETCH(ScreenId, screen);
     QFETCH(QString, image);
-    const auto controls = screenCatalogue()[slotOf(screen)]->controls;
-    const auto control = std::find_if(controls.begin(), controls.end(),
-                                      [&](const ControlDef& c) { return QString::fromUtf8(c.name) == image; });
-    QVERIFY(control != controls.end() && control->hasPicture);
+    const ControlDef* control = controlOf(screen, image.toStdString());
+    QVERIFY(control != nullptr && control->hasPicture);
     const EmbeddedPictureLibrary library(builtInItems());
     const SharedPicture picture = library.picture((nameOf(screen) + "." + image + ".Picture").toStdString());
-    if (picture == nullptr) QSKIP("this picture is not built in yet");
+    QVERIFY2(picture != nullptr, qPrintable(nameOf(screen) + "." + image + " has no built-in picture"));
     QCOMPARE(picture->sizeInPixels() * 15, QSize(control->size.width, control->size.height));
   }
 };

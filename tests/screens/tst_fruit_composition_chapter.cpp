@@ -6,86 +6,25 @@
 
 #include "media/ContentText.h"
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
+#include "tests/support/CatalogueLookup.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ShowWatcher.h"
 
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
-
-struct RecordingInformation final : InformationBox {
-  std::vector<std::pair<QString, QString>> shown;
-  void show(QWidget*, const QString& title, const QString& prompt) override { shown.emplace_back(title, prompt); }
-};
-
-// Notes the first top-level window that shows after `source`, whether the
-// source was still visible then, and what the composition label held.
-class ShowWatcher final : public QObject {
- public:
-  QWidget* source = nullptr;
-  QString shown;
-  bool sourceVisibleWhenTargetShowed = false;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != source &&
-        shown.isEmpty()) {
-      shown = widget->objectName();
-      sourceVisibleWhenTargetShowed = source->isVisible();
-    }
-    return false;
-  }
-};
 
 // The two link cursors, told apart by their hot spots.
 constexpr QPoint kPointingHandHotSpot{16, 16};
 constexpr QPoint kHandCursorHotSpot{12, 1};
 
-ScreenId idOf(const QString& name) {
-  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
-    const std::string_view candidate = screenName(ScreenId(slot));
-    if (QString::fromUtf8(candidate.data(), qsizetype(candidate.size())) == name) return ScreenId(slot);
-  }
-  qFatal("no screen %s", qPrintable(name));
-}
-
 qsizetype characters(const QString& text) { return text.toUcs4().size(); }
 
 }  // namespace
 
-class FruitCompositionChapterTest : public QObject {
+class FruitCompositionChapterTest : public ProgramFixture {
   Q_OBJECT
-
- private:
-  TestPictureLibrary pictures_;
-  RecordingInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
-  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
-
-  // Starts the program and goes from the title screen to `id`.
-  ScreenWindow& open(ScreenId id) {
-    registry_->goFromTo(ScreenId::frmTitolo, id);
-    ScreenWindow& opened = window(id);
-    if (!QTest::qWaitForWindowExposed(&opened)) qWarning("%s not exposed", qPrintable(opened.objectName()));
-    return opened;
-  }
-
-  // A click on a window the reader sees: until the window system has shown
-  // it, a just-shown window has not taken its maximised size yet.
-  void click(ScreenWindow& screen, const char* control) {
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    clickAt(&screen.clientArea(), screen.controlRect(control).center());
-  }
 
  private slots:
   void initTestCase() {
@@ -102,12 +41,7 @@ class FruitCompositionChapterTest : public QObject {
         TestPictureLibrary::markedCursor(kHandCursorHotSpot.x(), kHandCursorHotSpot.y());
   }
 
-  void init() {
-    information_ = {};
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-  }
+  void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
   void eachButtonAndLinkLeadsToItsTarget_data() {
@@ -142,12 +76,9 @@ class FruitCompositionChapterTest : public QObject {
     QFETCH(QString, from);
     QFETCH(QString, control);
     QFETCH(QString, target);
-    ScreenWindow& source = open(idOf(from));
-    ShowWatcher watcher;
-    watcher.source = &source;
-    qApp->installEventFilter(&watcher);
-    click(source, control.toUtf8().constData());
-    qApp->removeEventFilter(&watcher);
+    ScreenWindow& source = open(screenNamed(from));
+    ShowWatcher watcher(&source);
+    click(source, control);
     QVERIFY(information_.shown.empty());
     if (target == "quit") {
       QCOMPARE(lifetime_.ends, 1);
@@ -155,8 +86,8 @@ class FruitCompositionChapterTest : public QObject {
     }
     QCOMPARE(lifetime_.ends, 0);
     QCOMPARE(watcher.shown, target);
-    QVERIFY(watcher.sourceVisibleWhenTargetShowed);
-    QVERIFY(registry_->isShown(idOf(target)));
+    QVERIFY(watcher.sourceVisibleWhenShown);
+    QVERIFY(registry_->isShown(screenNamed(target)));
     QVERIFY(!source.isVisible());
   }
 
@@ -219,10 +150,10 @@ class FruitCompositionChapterTest : public QObject {
     clickAt(&production.clientArea(), point);
     clickAt(&production.clientArea(), point);
     QCOMPARE(information_.shown.size(), std::size_t{2});
-    for (const auto& [shownTitle, text] : information_.shown) {
-      QCOMPARE(shownTitle, title);
-      QVERIFY2(text.startsWith(opening), qPrintable(text));
-      QCOMPARE(characters(text), length);
+    for (const RecordingInformation::Box& box : information_.shown) {
+      QCOMPARE(box.title, title);
+      QVERIFY2(box.prompt.startsWith(opening), qPrintable(box.prompt));
+      QCOMPARE(characters(box.prompt), length);
     }
     QVERIFY(production.isVisible());
     QCOMPARE(registry_->isLoaded(ScreenId::frmComposizioneOlive), false);
@@ -258,7 +189,7 @@ class FruitCompositionChapterTest : public QObject {
     QFETCH(QString, opening);
     QFETCH(QString, ending);
     QFETCH(int, length);
-    const QString caption = open(idOf(screen)).labelCaption(label.toStdString());
+    const QString caption = open(screenNamed(screen)).labelCaption(label.toStdString());
     QVERIFY2(caption.startsWith(opening), qPrintable(caption));
     QVERIFY(caption.endsWith(ending));
     QCOMPARE(characters(caption), length);
@@ -266,10 +197,8 @@ class FruitCompositionChapterTest : public QObject {
 
   // The load step runs once, at creation, before the first view.
   void theCompositionTextIsThereAtTheFirstView() {
-    const ScreenDefinition& definition = *screenCatalogue()[slotOf(ScreenId::frmAlimentazione)];
-    const auto stored = std::find_if(definition.controls.begin(), definition.controls.end(),
-                                     [](const ControlDef& control) { return control.name == "Label13"; });
-    QVERIFY(stored != definition.controls.end());
+    const ControlDef* stored = controlOf(ScreenId::frmAlimentazione, "Label13");
+    QVERIFY(stored != nullptr);
     QVERIFY(stored->caption.empty() && stored->captionText.empty());
 
     ScreenWindow& nutrition = window(ScreenId::frmAlimentazione);  // created, not yet shown
@@ -304,7 +233,7 @@ class FruitCompositionChapterTest : public QObject {
     QFETCH(QString, screen);
     QFETCH(QString, control);
     QFETCH(QString, pointer);
-    ScreenWindow& shown = open(idOf(screen));
+    ScreenWindow& shown = open(screenNamed(screen));
     const QPoint point =
         control.isEmpty() ? onScreen(shown, QPoint(700, 500)) : shown.controlRect(control.toStdString()).center();
     moveTo(&shown.clientArea(), point);
@@ -335,8 +264,8 @@ class FruitCompositionChapterTest : public QObject {
   void inertControlsDoNothing() {
     QFETCH(QString, screen);
     QFETCH(QString, control);
-    ScreenWindow& shown = open(idOf(screen));
-    click(shown, control.toUtf8().constData());
+    ScreenWindow& shown = open(screenNamed(screen));
+    click(shown, control);
     QVERIFY(shown.isVisible());
     QVERIFY(information_.shown.empty());
     QCOMPARE(lifetime_.ends, 0);
@@ -358,7 +287,7 @@ class FruitCompositionChapterTest : public QObject {
   void keyboardOrder() {
     QFETCH(QString, screen);
     QFETCH(QStringList, order);
-    ScreenWindow& shown = open(idOf(screen));
+    ScreenWindow& shown = open(screenNamed(screen));
     QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
     for (const QString& next : order.mid(1)) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -4,15 +4,11 @@
 // only, the keyboard order, "Esci", and clicks on the rest doing nothing.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
+#include "tests/support/CatalogueLookup.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ShowWatcher.h"
 #include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,31 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-// Notes, for every window that shows, whether the screen being left was still
-// visible at that moment.
-class ShowWatcher final : public QObject {
- public:
-  QWidget* leaving = nullptr;
-  QString shown;
-  bool leavingVisibleWhenShown = false;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != leaving) {
-      shown = widget->objectName();
-      leavingVisibleWhenShown = leaving->isVisible();
-    }
-    return false;
-  }
-};
-
-ScreenId screenNamed(const QString& name) {
-  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
-    const auto id = static_cast<ScreenId>(slot);
-    if (QString::fromUtf8(screenName(id).data(), static_cast<qsizetype>(screenName(id).size())) == name) return id;
-  }
-  qFatal("no screen named %s", qPrintable(name));
-}
 
 // "frmOliodoliva.Label8" -> screen and control.
 std::pair<ScreenId, std::string> splitStep(const QString& step) {
@@ -54,36 +25,14 @@ std::pair<ScreenId, std::string> splitStep(const QString& step) {
 
 }  // namespace
 
-class HarvestChapterTest : public QObject {
+class HarvestChapterTest : public ProgramFixture {
   Q_OBJECT
 
  private:
-  TestPictureLibrary pictures_;
-  MessageBoxInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
-  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
-
-  // Shows `id` the way a reader gets there from the title screen.
-  void arriveAt(ScreenId id) {
-    registry_->goFromTo(ScreenId::frmTitolo, id);
-    QVERIFY(QTest::qWaitForWindowExposed(&window(id)));
-  }
-
-  // A click on a window the reader sees: until the window system has shown
-  // it, a just-shown window has not taken its maximised size yet.
-  void click(ScreenId id, std::string_view control) {
-    QVERIFY(QTest::qWaitForWindowExposed(&window(id)));
-    clickAt(&window(id).clientArea(), window(id).controlRect(control).center());
-  }
+  MessageBoxInformation messageBoxes_;
 
  private slots:
-  void init() {
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-  }
+  void init() { startProgram(&messageBoxes_); }
   void cleanup() { registry_.reset(); }
 
   // Each row is a walk of clicks, starting on the first step's screen; every
@@ -115,17 +64,14 @@ class HarvestChapterTest : public QObject {
   void navigation() {
     QFETCH(QStringList, walk);
     QFETCH(QString, arrival);
-    arriveAt(splitStep(walk.first()).first);
+    open(splitStep(walk.first()).first);
     for (const QString& step : walk) {
       const auto [from, control] = splitStep(step);
-      if (window(from).controlRect(control).isEmpty()) QSKIP(qPrintable(step + " is not built yet"));
+      QVERIFY2(!window(from).controlRect(control).isEmpty(), qPrintable(step + ": no such control"));
       QVERIFY2(registry_->isShown(from), qPrintable(step));
-      ShowWatcher watcher;
-      watcher.leaving = &window(from);
-      qApp->installEventFilter(&watcher);
-      click(from, control);
-      qApp->removeEventFilter(&watcher);
-      QVERIFY2(watcher.leavingVisibleWhenShown, qPrintable(step));
+      ShowWatcher watcher(&window(from));
+      click(window(from), control);
+      QVERIFY2(watcher.sourceVisibleWhenShown, qPrintable(step));
       QVERIFY2(!window(from).isVisible(), qPrintable(step));
     }
     QVERIFY(registry_->isShown(screenNamed(arrival)));
@@ -182,7 +128,7 @@ class HarvestChapterTest : public QObject {
     QFETCH(QString, opening);
     QFETCH(int, length);
     const ScreenId id = screenNamed(screen);
-    arriveAt(id);
+    open(id);
     ScreenWindow& shown = window(id);
     const QString captionBefore = shown.labelCaption(label.toStdString());
 
@@ -196,10 +142,10 @@ class HarvestChapterTest : public QObject {
         shownText = box->text();
         shownIcon = box->icon();
         // The screen behind takes no clicks meanwhile: "Ritorna" does nothing.
-        click(id, "Command1");
+        click(window(id), "Command1");
         QTest::keyClick(box, time == 0 ? Qt::Key_Escape : Qt::Key_Return);
       });
-      click(id, label.toStdString());
+      click(window(id), label.toStdString());
       QCOMPARE(shownTitle, title);
       QCOMPARE(shownIcon, QMessageBox::Information);
       QVERIFY2(shownText.startsWith(opening), qPrintable(shownText));
@@ -259,7 +205,7 @@ class HarvestChapterTest : public QObject {
     QFETCH(QString, control);
     QFETCH(bool, hand);
     const ScreenId id = screenNamed(screen);
-    arriveAt(id);
+    open(id);
     const QRect rect = window(id).controlDesignRect(control.toStdString());
     // A corner of the control that no other control covers.
     moveTo(&window(id).clientArea(), onScreen(window(id), rect.bottomRight() - QPoint(2, 2)));
@@ -267,7 +213,7 @@ class HarvestChapterTest : public QObject {
   }
 
   void backgroundShowsTheArrow() {
-    arriveAt(ScreenId::frmOliodoliva);
+    open(ScreenId::frmOliodoliva);
     moveTo(&window(ScreenId::frmOliodoliva).clientArea(), onScreen(window(ScreenId::frmOliodoliva), QPoint(5, 5)));
     QCOMPARE(window(ScreenId::frmOliodoliva).clientArea().cursor().shape(), Qt::ArrowCursor);
   }
@@ -303,7 +249,7 @@ class HarvestChapterTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QPoint, point);
     const ScreenId id = screenNamed(screen);
-    arriveAt(id);
+    open(id);
     point = control.isEmpty() ? onScreen(window(id), point) : window(id).controlRect(control.toStdString()).center();
     clickAt(&window(id).clientArea(), point);
     QVERIFY(window(id).isVisible());
@@ -327,8 +273,7 @@ class HarvestChapterTest : public QObject {
     QFETCH(QString, screen);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    ScreenWindow& shown = window(screenNamed(screen));
-    arriveAt(screenNamed(screen));
+    ScreenWindow& shown = open(screenNamed(screen));
     QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(first.toStdString()));
     QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QString("Ritorna"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -347,9 +292,9 @@ class HarvestChapterTest : public QObject {
     QFETCH(QString, screen);
     QFETCH(QString, button);
     const ScreenId id = screenNamed(screen);
-    arriveAt(id);
+    open(id);
     QCOMPARE(qobject_cast<QPushButton*>(window(id).controlWidget(button.toStdString()))->text(), QString("Esci"));
-    click(id, button.toStdString());
+    click(window(id), button.toStdString());
     QTRY_COMPARE(lifetime_.ends, 1);
   }
 };

@@ -5,102 +5,27 @@
 // have the sizes their images are designed with.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
+#include "tests/support/CatalogueLookup.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/WindowEvents.h"
 
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-
-namespace {
-
-struct RecordingInformation final : InformationBox {
-  int shown = 0;
-  void show(QWidget*, const QString&, const QString&) override { ++shown; }
-};
-
-// Records "show X" and "hide X" for the program's windows, in order.
-class WindowEvents final : public QObject {
- public:
-  QStringList seen;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !widget->isWindow()) return false;
-    if (event->type() == QEvent::Show) seen << "show " + widget->objectName();
-    if (event->type() == QEvent::Hide) seen << "hide " + widget->objectName();
-    return false;
-  }
-};
-
-ScreenId screenNamed(const QString& name) {
-  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
-    if (QString::fromUtf8(screenName(ScreenId(slot))) == name) return ScreenId(slot);
-  }
-  qFatal("no screen named %s", qPrintable(name));
-}
-
-const ControlDef* controlOf(ScreenId screen, std::string_view name) {
-  const auto controls = screenCatalogue()[slotOf(screen)]->controls;
-  const auto found = std::find_if(controls.begin(), controls.end(), [&](const ControlDef& c) { return c.name == name; });
-  return found == controls.end() ? nullptr : &*found;
-}
-
-}  // namespace
-
-class LocalProducersChapterTest : public QObject {
+class LocalProducersChapterTest : public ProgramFixture {
   Q_OBJECT
 
  private:
-  TestPictureLibrary pictures_;
-  RecordingInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
-  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
-
-  // Opens `id` from the title screen, as a reader would arrive there.
-  ScreenWindow& open(ScreenId id) {
-    registry_->goFromTo(ScreenId::frmTitolo, id);
-    ScreenWindow& shown = window(id);
-    [&] { QVERIFY(QTest::qWaitForWindowExposed(&shown)); }();
-    return shown;
-  }
-
-  // A click on a window the reader sees: until the window system has shown
-  // it, a just-shown window has not taken its maximised size yet.
-  void click(ScreenWindow& on, const QString& control) {
-    QVERIFY(QTest::qWaitForWindowExposed(&on));
-    clickAt(&on.clientArea(), on.controlRect(control.toStdString()).center());
-  }
-
   QString buttonText(ScreenWindow& on, const QString& control) {
     auto* button = qobject_cast<QPushButton*>(on.controlWidget(control.toStdString()));
     return button == nullptr ? QString() : button->text();
   }
 
-  int shownCount() const {
-    int count = 0;
-    for (std::size_t slot = 0; slot < kScreenCount; ++slot) count += registry_->isShown(ScreenId(slot)) ? 1 : 0;
-    return count;
-  }
-
  private slots:
-  void init() {
-    information_ = {};
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-  }
+  void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
   // The map's three links into the chapter, then every button of the chapter
@@ -144,14 +69,12 @@ class LocalProducersChapterTest : public QObject {
       QCOMPARE(buttonText(source, control), caption);
     }
     WindowEvents events;
-    qApp->installEventFilter(&events);
     click(source, control);
-    qApp->removeEventFilter(&events);
 
     QCOMPARE(events.seen, (QStringList{"show " + target, "hide " + from}));
     QVERIFY(registry_->isShown(screenNamed(target)));
     QCOMPARE(shownCount(), 1);
-    QCOMPARE(information_.shown, 0);
+    QVERIFY(information_.shown.empty());
   }
 
   // "Ritorna" is a fixed target, not a history: the second screen leads back
@@ -230,7 +153,7 @@ class LocalProducersChapterTest : public QObject {
     clickAt(&shown.clientArea(), point);
     QVERIFY(shown.isVisible());
     QCOMPARE(shownCount(), 1);
-    QCOMPARE(information_.shown, 0);
+    QVERIFY(information_.shown.empty());
     QCOMPARE(lifetime_.ends, 0);
   }
 

@@ -8,15 +8,9 @@
 // empty image of the world chart screen.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ShowWatcher.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -27,84 +21,16 @@ Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
 
-struct RecordingInformation final : InformationBox {
-  int shown = 0;
-  void show(QWidget*, const QString&, const QString&) override { ++shown; }
-};
-
-// Notes the first window that shows, whether the source screen was still
-// visible at that moment, and what a label of the shown window said then.
-class ShowWatcher final : public QObject {
- public:
-  ShowWatcher(QWidget* source, std::string label = {}) : source_(source), label_(std::move(label)) {
-    qApp->installEventFilter(this);
-  }
-  ~ShowWatcher() override { qApp->removeEventFilter(this); }
-  QString shown;
-  bool sourceVisibleWhenShown = false;
-  QString labelWhenShown;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != source_ &&
-        shown.isEmpty()) {
-      shown = widget->objectName();
-      sourceVisibleWhenShown = source_->isVisible();
-      if (auto* window = qobject_cast<ScreenWindow*>(widget); window != nullptr && !label_.empty())
-        labelWhenShown = window->labelCaption(label_);
-    }
-    return false;
-  }
-
- private:
-  QWidget* source_;
-  std::string label_;
-};
-
 const QString kTradeOpening = QStringLiteral(
     ". L'Europa con poco più di 580 mila tonnellate di olio d'oliva esportato, pesa per l'80% sul totale mondiale.");
 
 }  // namespace
 
-class MarketsChapterTest : public QObject {
+class MarketsChapterTest : public ProgramFixture {
   Q_OBJECT
 
- private:
-  TestPictureLibrary pictures_;
-  RecordingInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
-  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
-
-  // The title screen, then `id` reached the way a handler goes there.
-  ScreenWindow& open(ScreenId id) {
-    if (id != ScreenId::frmTitolo) registry_->goFromTo(ScreenId::frmTitolo, id);
-    ScreenWindow& shown = window(id);
-    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
-    return shown;
-  }
-
-  // A click on a window the reader sees: until the window system has shown
-  // it, a just-shown window has not taken its maximised size yet.
-  void click(ScreenWindow& on, const char* control) {
-    QVERIFY(QTest::qWaitForWindowExposed(&on));
-    clickAt(&on.clientArea(), on.controlRect(control).center());
-  }
-
-  int shownCount() const {
-    int count = 0;
-    for (std::size_t slot = 0; slot < kScreenCount; ++slot) count += registry_->isShown(ScreenId(slot)) ? 1 : 0;
-    return count;
-  }
-
  private slots:
-  void init() {
-    information_ = {};
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-  }
+  void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
   // Every way into, through and out of the chapter. The point is an offset in
@@ -173,7 +99,7 @@ class MarketsChapterTest : public QObject {
     QFETCH(QString, esci);
     ScreenWindow& shown = open(screen);
     QCOMPARE(static_cast<QPushButton*>(shown.controlWidget(esci.toStdString()))->text(), QString("Esci"));
-    click(shown, esci.toUtf8().constData());
+    click(shown, esci);
     QCOMPARE(lifetime_.ends, 1);
   }
 
@@ -253,7 +179,7 @@ class MarketsChapterTest : public QObject {
     QFETCH(QString, control);
     ScreenWindow& shown = open(screen);
     moveTo(&shown.clientArea(), shown.controlRect(control.toStdString()).center());
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::PointingHandCursor);  // the hand, until its item is built in
+    QCOMPARE(shown.clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
   }
 
   // Pictures, headings, the marker label over the map, the empty image, the
@@ -306,7 +232,7 @@ class MarketsChapterTest : public QObject {
     clickAt(&shown.clientArea(), point);
     QVERIFY(shown.isVisible());
     QCOMPARE(shownCount(), 1);
-    QCOMPARE(information_.shown, 0);
+    QVERIFY(information_.shown.empty());
     QCOMPARE(lifetime_.ends, 0);
   }
 

@@ -5,16 +5,10 @@
 // do nothing.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "print/PrinterService.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/ShowWatcher.h"
 
 #include <QAction>
 #include <QTest>
@@ -25,42 +19,6 @@ Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
 
-struct RecordingPrinter final : PrinterService {
-  std::vector<std::string> pages;
-  void addPage(std::string_view name, QSize, const std::function<void(QPainter&)>&) override {
-    pages.emplace_back(name);
-  }
-  PrintOutcome endDocument() override { return {}; }
-};
-
-struct RecordingInformation final : InformationBox {
-  int shown = 0;
-  void show(QWidget*, const QString&, const QString&) override { ++shown; }
-};
-
-// Notes the first window that shows, and whether the source screen was still
-// visible at that moment.
-class ShowWatcher final : public QObject {
- public:
-  explicit ShowWatcher(QWidget* source) : source_(source) { qApp->installEventFilter(this); }
-  ~ShowWatcher() override { qApp->removeEventFilter(this); }
-  QString shown;
-  bool sourceVisibleWhenShown = false;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget != source_ &&
-        shown.isEmpty()) {
-      shown = widget->objectName();
-      sourceVisibleWhenShown = source_->isVisible();
-    }
-    return false;
-  }
-
- private:
-  QWidget* source_;
-};
-
 const QString kSpreadOpening = QStringLiteral(
     "L'olivo è una pianta caratteristica delle regioni mediterranee e di alcune regioni caucasiche e recentemente è "
     "stata introdotta anche in alcuni territori delle Americhe e dell'Australia.");
@@ -70,45 +28,11 @@ const QString kGenusOpening = QStringLiteral(
 
 }  // namespace
 
-class OliveTreeChapterTest : public QObject {
+class OliveTreeChapterTest : public ProgramFixture {
   Q_OBJECT
 
- private:
-  TestPictureLibrary pictures_;
-  RecordingInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
-  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
-
-  // The title screen, then `id` reached the way a handler goes there.
-  ScreenWindow& open(ScreenId id) {
-    if (id != ScreenId::frmTitolo) registry_->goFromTo(ScreenId::frmTitolo, id);
-    ScreenWindow& shown = window(id);
-    if (!QTest::qWaitForWindowExposed(&shown)) qWarning("window not exposed");
-    return shown;
-  }
-
-  // A click on a window the reader sees: until the window system has shown
-  // it, a just-shown window has not taken its maximised size yet.
-  void click(ScreenWindow& on, const char* control) {
-    QVERIFY(QTest::qWaitForWindowExposed(&on));
-    clickAt(&on.clientArea(), on.controlRect(control).center());
-  }
-
-  int shownCount() const {
-    int count = 0;
-    for (std::size_t slot = 0; slot < kScreenCount; ++slot) count += registry_->isShown(ScreenId(slot)) ? 1 : 0;
-    return count;
-  }
-
  private slots:
-  void init() {
-    information_ = {};
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-  }
+  void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
   // Every way into, through and out of the chapter; "Ritorna" is a fixed
@@ -140,7 +64,7 @@ class OliveTreeChapterTest : public QObject {
     QFETCH(ScreenId, to);
     ScreenWindow& source = open(from);
     ShowWatcher watcher(&source);
-    click(source, control.toUtf8().constData());
+    click(source, control);
     QCOMPARE(watcher.shown, QString::fromUtf8(screenName(to)));
     QVERIFY(watcher.sourceVisibleWhenShown);
     QVERIFY(registry_->isShown(to));
@@ -165,10 +89,7 @@ class OliveTreeChapterTest : public QObject {
   // page already carries both texts.
   void printingAllPagesFirstRunsTheLoadStep() {
     RecordingPrinter printer;
-    PlatformServices services{pictures_, information_, lifetime_};
-    services.printer = &printer;
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), services);
-    registry_->start();
+    startProgram(nullptr, &printer);
     window(ScreenId::frmTitolo).findChild<QAction*>("stm")->trigger();
     QVERIFY(std::find(printer.pages.begin(), printer.pages.end(), "frmBotanica") != printer.pages.end());
     QVERIFY(registry_->isLoaded(ScreenId::frmBotanica));
@@ -302,14 +223,14 @@ class OliveTreeChapterTest : public QObject {
     clickAt(&shown.clientArea(), point);
     QVERIFY(shown.isVisible());
     QCOMPARE(shownCount(), 1);
-    QCOMPARE(information_.shown, 0);
+    QVERIFY(information_.shown.empty());
     QCOMPARE(lifetime_.ends, 0);
   }
 
   void theHandShowsOverSchedaTecnica() {
     ScreenWindow& botanica = open(ScreenId::frmBotanica);
     moveTo(&botanica.clientArea(), botanica.controlRect("Label2").center());
-    QCOMPARE(botanica.clientArea().cursor().shape(), Qt::PointingHandCursor);  // the hand, until its item is built in
+    QCOMPARE(botanica.clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
   }
 };
 

@@ -3,15 +3,9 @@
 
 #include "media/ContentText.h"
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
@@ -20,27 +14,18 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-}  // namespace
-
-class TitleScreenTest : public QObject {
+class TitleScreenTest : public ProgramFixture {
   Q_OBJECT
 
  private:
-  TestPictureLibrary pictures_;
-  MessageBoxInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
+  MessageBoxInformation messageBoxes_;
 
   ScreenWindow& title() { return registry_->screen(ScreenId::frmTitolo).window(); }
 
  private slots:
   void init() {
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&title()));
+    startProgram(&messageBoxes_);
+    open(ScreenId::frmTitolo);
   }
 
   void cleanup() { registry_.reset(); }

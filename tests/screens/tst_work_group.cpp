@@ -3,49 +3,28 @@
 // keyboard order and the pointer over the background.
 
 #include "app/Screen.h"
-#include "app/ScreenRegistry.h"
-#include "screens/Screens.h"
-#include "tests/support/RecordingLifetime.h"
-#include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
-#include "tests/support/TestPictures.h"
-#include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
-#include "ui/ScreenWindow.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QTest>
 
 namespace {
-
-struct RecordingInformation final : InformationBox {
-  std::vector<std::pair<QString, QString>> shown;
-  void show(QWidget*, const QString& title, const QString& prompt) override { shown.emplace_back(title, prompt); }
-};
 
 const QString kS = "Studente della classe 3 sez.A della Scuola Media dell'Istituto Comprensivo di Valdessa.";
 const QString kF = "Studentessa della classe 3 sez.A della Scuola Media dell'Istituto Comprensivo di Valdessa.";
 
 }  // namespace
 
-class WorkGroupTest : public QObject {
+class WorkGroupTest : public ProgramFixture {
   Q_OBJECT
 
  private:
-  TestPictureLibrary pictures_;
-  RecordingInformation information_;
-  RecordingLifetime lifetime_;
-  std::unique_ptr<ScreenRegistry> registry_;
-
   ScreenWindow& group() { return registry_->screen(ScreenId::frmGruppoLavoro).window(); }
 
  private slots:
   void init() {
-    information_ = {};
-    lifetime_ = {};
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{pictures_, information_, lifetime_});
-    registry_->start();
-    registry_->goFromTo(ScreenId::frmTitolo, ScreenId::frmGruppoLavoro);
-    QVERIFY(QTest::qWaitForWindowExposed(&group()));
+    startProgram();
+    open(ScreenId::frmGruppoLavoro);
   }
   void cleanup() { registry_.reset(); }
 
@@ -72,8 +51,8 @@ class WorkGroupTest : public QObject {
     QCOMPARE(group().clientArea().cursor().shape(), Qt::PointingHandCursor);
     clickAt(&group().clientArea(), point);
     QCOMPARE(information_.shown.size(), std::size_t{1});
-    QCOMPARE(information_.shown[0].first, name);
-    QCOMPARE(information_.shown[0].second, text);
+    QCOMPARE(information_.shown[0].title, name);
+    QCOMPARE(information_.shown[0].prompt, text);
     QCOMPARE(group().labelCaption(label.toStdString()), name);
   }
 

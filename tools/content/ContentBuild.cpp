@@ -10,7 +10,6 @@ MediaResult<ItemBundle> buildItems(const std::vector<ManifestEntry>& manifest, c
   // Names sharing an image share one source: build it once.
   std::map<QString, std::vector<std::byte>> builtImages;
   for (const ManifestEntry& entry : manifest) {
-    if (!entry.authored()) continue;
     auto built = builtImages.find(entry.image);
     if (built == builtImages.end()) {
       auto fileImage = compileSource(entry, assetsRoot);

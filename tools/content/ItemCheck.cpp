@@ -43,15 +43,13 @@ QSize expectedNaturalTwips(const ManifestSize& stated) {
 
 std::optional<MediaError> checkSizes(const ManifestEntry& entry, const Picture& picture) {
   const QSize natural = picture.naturalSizeTwips();
-  if (entry.size) {
-    const QSize expected = expectedNaturalTwips(*entry.size);
-    // A chart frame converted from hundredths of a millimetre may round by a twip.
-    const int tolerance = entry.size->unit == ManifestSize::Unit::HundredthsOfMillimetre ? 1 : 0;
-    if (std::abs(natural.width() - expected.width()) > tolerance ||
-        std::abs(natural.height() - expected.height()) > tolerance) {
-      return mismatch(entry, QStringLiteral("natural size %1 twips, the manifest says %2 twips")
-                                 .arg(text(natural), text(expected)));
-    }
+  const QSize expected = expectedNaturalTwips(entry.size);
+  // A chart frame converted from hundredths of a millimetre may round by a twip.
+  const int tolerance = entry.size.unit == ManifestSize::Unit::HundredthsOfMillimetre ? 1 : 0;
+  if (std::abs(natural.width() - expected.width()) > tolerance ||
+      std::abs(natural.height() - expected.height()) > tolerance) {
+    return mismatch(entry, QStringLiteral("natural size %1 twips, the manifest says %2 twips")
+                               .arg(text(natural), text(expected)));
   }
   if (entry.controlTwips) {
     const QSize onScreen = picture.sizeInPixels() * kTwipsPerPixel;

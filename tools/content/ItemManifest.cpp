@@ -61,19 +61,23 @@ MediaResult<ManifestEntry> parseLine(const QStringList& columns, int line, const
   const auto kind = kindFromName(columns[1].trimmed());
   if (!kind) return lineError(fileName, line, QStringLiteral("unknown kind \"%1\"").arg(columns[1]));
   entry.kind = *kind;
-  if (const QString size = columns[2].trimmed(); size != u"?") {
-    entry.size = pictureSize(size);
-    if (!entry.size || !unitFitsKind(entry.size->unit, entry.kind)) {
-      return lineError(fileName, line, QStringLiteral("bad size \"%1\" for a %2").arg(size, columns[1]));
-    }
+  const QString size = columns[2].trimmed();
+  if (size == u"?") return lineError(fileName, line, QStringLiteral("size \"?\": state the picture's own size"));
+  const auto stated = pictureSize(size);
+  if (!stated || !unitFitsKind(stated->unit, entry.kind)) {
+    return lineError(fileName, line, QStringLiteral("bad size \"%1\" for a %2").arg(size, columns[1]));
   }
+  entry.size = *stated;
   if (const QString control = columns[3].trimmed(); control != u"-") {
     entry.controlTwips = sizeWithSuffix(control, u"");
     if (!entry.controlTwips) return lineError(fileName, line, QStringLiteral("bad control size \"%1\"").arg(control));
   }
   entry.image = columns[4].trimmed();
   if (entry.image.isEmpty()) return lineError(fileName, line, QStringLiteral("no image key"));
-  if (const QString source = columns[5].trimmed(); source != u"-") entry.source = source;
+  entry.source = columns[5].trimmed();
+  if (entry.source.isEmpty() || entry.source == u"-") {
+    return lineError(fileName, line, QStringLiteral("no source: name the file under assets/ the item is built from"));
+  }
   entry.subject = columns[6].trimmed();
   if (const QString description = columns[7].trimmed(); description != u"-") entry.description = description;
   return entry;

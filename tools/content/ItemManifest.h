@@ -6,14 +6,12 @@
 //
 // name     "<screen>.<property>" or "<screen>.<control>.<property>"
 // kind     bitmap | wmf | emf | icon | cursor
-// size     the picture's own size: "425x281px", "9638x2622tw", "17780x11853mm100",
-//          or "?" where only the control's size is known
+// size     the picture's own size: "425x281px", "9638x2622tw", "17780x11853mm100"
 // control  the image control's W x H in twips ("6375x4215"), which the
 //          picture's natural size rounded to whole pixels must equal; "-" where
 //          the picture does not size a control (icons, cursors, picture boxes)
 // image    a key naming the distinct image: names with one key share one image
-// source   the editable source under assets/ the item is built from, or "-"
-//          while nobody has authored it
+// source   the editable source under assets/ the item is built from
 // subject  what the picture shows, for whoever draws it
 // description  the same in a few Italian words, for whoever cannot see it
 //          (a screen reader names the picture with it); "-" where no screen
@@ -42,18 +40,17 @@ struct ManifestEntry {
   int line = 0;
   QString name;
   ManifestKind kind = ManifestKind::Bitmap;
-  std::optional<ManifestSize> size;     // nothing for "?"
+  ManifestSize size;
   std::optional<QSize> controlTwips;    // nothing for "-"
   QString image;
-  QString source;                       // empty while not authored
+  QString source;
   QString subject;
   QString description;                  // Italian; empty for "-"
-
-  bool authored() const { return !source.isEmpty(); }
 };
 
-// Reads and checks the manifest text: seven columns, known kinds and sizes,
-// unique names, and one source per image key. Errors name the line.
+// Reads and checks the manifest text: eight columns, known kinds, a size and
+// a source on every line, unique names, and one source per image key. Errors
+// name the line.
 MediaResult<std::vector<ManifestEntry>> parseManifest(const QString& text, const QString& fileName);
 
 QString manifestKindName(ManifestKind kind);

@@ -27,10 +27,10 @@ QString smallIconVariant(const QString& sourcePath) {
 }
 
 MediaResult<std::vector<std::byte>> compileBitmap(const ManifestEntry& entry, const QString& sourcePath) {
-  if (!entry.size || entry.size->unit != ManifestSize::Unit::Pixels) {
+  if (entry.size.unit != ManifestSize::Unit::Pixels) {
     return MediaError{"a bitmap needs its pixel size in the manifest"};
   }
-  auto image = renderSvg(sourcePath, entry.size->size, SvgBackground::White);
+  auto image = renderSvg(sourcePath, entry.size.size, SvgBackground::White);
   if (!image) return image.error();
   return writeBmp24(image.value());
 }
@@ -79,7 +79,6 @@ MediaResult<std::vector<std::byte>> compileSource(const ManifestEntry& entry, co
 }
 
 QStringList sourceFilesOf(const ManifestEntry& entry, const QString& assetsRoot) {
-  if (!entry.authored()) return {};
   QStringList files{assetsRoot + u'/' + entry.source};
   if (entry.kind == ManifestKind::Icon) {
     const QString variant = smallIconVariant(files.front());

@@ -38,9 +38,7 @@ int fail(const QString& message) {
 
 void printSummary(const std::vector<ManifestEntry>& manifest, const ItemBundle& bundle) {
   std::set<QString> images;
-  for (const ManifestEntry& entry : manifest) {
-    if (entry.authored()) images.insert(entry.image);
-  }
+  for (const ManifestEntry& entry : manifest) images.insert(entry.image);
   std::printf("olio-content: %zu of %d items authored (%zu distinct images, %lld bytes)\n", bundle.entries().size(),
               kDesignedItemCount, images.size(), static_cast<long long>(bundle.blob().size()));
 }

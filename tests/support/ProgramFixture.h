@@ -1,0 +1,67 @@
+#pragma once
+// The base of the screen suites: the program's real catalogue run with test
+// pictures, recording doubles for its boxes and its end, and the ways a test
+// reaches a screen and clicks on it as a reader would.
+
+#include "app/ScreenRegistry.h"
+#include "print/PrinterService.h"
+#include "screens/Screens.h"
+#include "tests/support/InputHelpers.h"
+#include "tests/support/RecordingInformation.h"
+#include "tests/support/RecordingLifetime.h"
+#include "tests/support/TestPictures.h"
+#include "ui/ScreenWindow.h"
+
+#include <QObject>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+#include <string_view>
+
+class ProgramFixture : public QObject {
+ protected:
+  TestPictureLibrary pictures_;
+  RecordingInformation information_;
+  RecordingLifetime lifetime_;
+  std::unique_ptr<ScreenRegistry> registry_;
+
+  // The program started afresh on its title screen, nothing recorded yet.
+  // Boxes go to `information` where given (real message boxes), else are
+  // recorded; print commands go to `printer` where given.
+  void startProgram(InformationBox* information = nullptr, PrinterService* printer = nullptr) {
+    registry_.reset();
+    information_ = {};
+    lifetime_ = {};
+    PlatformServices services{pictures_, information != nullptr ? *information : information_, lifetime_};
+    services.printer = printer;
+    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), services);
+    registry_->start();
+  }
+
+  ScreenWindow& window(ScreenId id) { return registry_->screen(id).window(); }
+
+  // `id` reached from the title screen the way a handler goes there, once the
+  // window system shows it.
+  ScreenWindow& open(ScreenId id) {
+    if (id != ScreenId::frmTitolo) registry_->goFromTo(ScreenId::frmTitolo, id);
+    ScreenWindow& shown = window(id);
+    [&] { QVERIFY2(QTest::qWaitForWindowExposed(&shown), qPrintable(shown.objectName() + " not exposed")); }();
+    return shown;
+  }
+
+  // A click on a window the reader sees: until the window system has shown
+  // it, a just-shown window has not taken its maximised size yet.
+  void click(ScreenWindow& on, std::string_view control) {
+    QVERIFY2(QTest::qWaitForWindowExposed(&on), qPrintable(on.objectName() + " not exposed"));
+    clickAt(&on.clientArea(), on.controlRect(control).center());
+  }
+  void click(ScreenWindow& on, const char* control) { click(on, std::string_view(control)); }
+  void click(ScreenWindow& on, const QString& control) { click(on, control.toStdString()); }
+
+  int shownCount() const {
+    int count = 0;
+    for (std::size_t slot = 0; slot < kScreenCount; ++slot) count += registry_->isShown(ScreenId(slot)) ? 1 : 0;
+    return count;
+  }
+};
