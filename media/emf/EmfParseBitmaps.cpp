@@ -2,8 +2,9 @@
 // TransparentBlt share one layout; StretchDIBits and SetDIBitsToDevice
 // have their own.
 
-#include "media/emf/EmfDib.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/DibDecoder.h"
+#include "media/gdi/GdiConstants.h"
+#include "media/gdi/RasterOp.h"
 #include "media/emf/EmfRasterOps.h"
 #include "media/emf/EmfRecordParsers.h"
 
@@ -46,9 +47,12 @@ MediaResult<QImage> readRecordBitmap(const RecordInput& in, CommandSink& out, co
   const auto info = in.slice(location.offBmi, location.cbBmi);
   const auto bits = in.slice(location.offBits, location.cbBits);
   if (!info || !bits) return MediaError{"bitmap runs past the record's end"};
-  const auto pixels = dibPixelCount(*info);
+  const auto pixels = gdi::dibPixelCount(*info);
   if (pixels && !out.takeBitmapPixels(*pixels)) return MediaError{"bitmaps too large for one picture"};
-  return decodeDib(*info, *bits, usage == gdi::DIB_PAL_COLORS, keepAlpha);
+  const std::uint32_t colorUsage = usage == gdi::DIB_PAL_COLORS ? gdi::DIB_PAL_COLORS : gdi::DIB_RGB_COLORS;
+  auto dib = gdi::decodeDib(*info, *bits, colorUsage, keepAlpha);
+  if (!dib) return dib.error();
+  return std::move(dib.value().image);
 }
 
 ParseStatus parseBitBlt(RecordInput& in, CommandSink& out) {
@@ -81,9 +85,9 @@ ParseStatus parseBitBlt(RecordInput& in, CommandSink& out) {
   std::optional<QRgb> transparent;
   if (in.type() == RecordType::TransparentBlt) {
     draw.rop = gdi::SRCCOPY;
-    transparent = ColorRef{operation}.toQColor().rgb();
+    transparent = gdi::ColorRef::fromWord(operation).toQColor().rgb();
   }
-  if (location.cbBmi != 0 && ropUsesSource(draw.rop)) {
+  if (location.cbBmi != 0 && gdi::ropUsesSource(draw.rop)) {
     const bool alpha = in.type() == RecordType::AlphaBlend && ((operation >> 24) & kAlphaFormatSourceAlpha) != 0;
     auto image = readRecordBitmap(in, out, location, usage, alpha);
     if (!image) return image.error().message;
@@ -110,7 +114,7 @@ ParseStatus parseStretchDiBits(RecordInput& in, CommandSink& out) {
   draw.destWidth = fields.i32le();
   draw.destHeight = fields.i32le();
   if (!fields.ok()) return kFieldsPastEnd;
-  if (!ropUsesSource(draw.rop)) {
+  if (!gdi::ropUsesSource(draw.rop)) {
     out.add(std::move(draw));  // drawn with the brush alone
     return std::nullopt;
   }

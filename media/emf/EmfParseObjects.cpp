@@ -1,6 +1,6 @@
 // Parsers for the records that create, select and delete GDI objects.
 
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfLimits.h"
 #include "media/emf/EmfRecordParsers.h"
 
