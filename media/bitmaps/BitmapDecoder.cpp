@@ -16,14 +16,14 @@ MediaError bitmapError(const std::string& what) {
 }
 
 bool isSupportedInfoHeaderSize(std::uint32_t size) {
-  return size == BitmapInfoHeader::kSize || size == BitmapInfoHeader::kV4Size || size == BitmapInfoHeader::kV5Size;
+  return size == gdi::BitmapInfoHeader::kSize || size == gdi::BitmapInfoHeader::kV4Size || size == gdi::BitmapInfoHeader::kV5Size;
 }
 
 bool isSupportedBitCount(std::uint16_t bits) {
   return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-std::optional<MediaError> checkFormat(const BitmapInfoHeader& info) {
+std::optional<MediaError> checkFormat(const gdi::BitmapInfoHeader& info) {
   if (!isSupportedInfoHeaderSize(info.biSize)) {
     return bitmapError("information header of " + std::to_string(info.biSize) + " bytes is not supported");
   }
@@ -32,8 +32,8 @@ std::optional<MediaError> checkFormat(const BitmapInfoHeader& info) {
     return bitmapError(std::to_string(info.biBitCount) + " bits per pixel is not a bitmap depth");
   }
   const bool bitfields =
-      info.biCompression == BitmapInfoHeader::kBitfields && (info.biBitCount == 16 || info.biBitCount == 32);
-  if (info.biCompression != BitmapInfoHeader::kRgb && !bitfields) {
+      info.biCompression == gdi::Compression::BitFields && (info.biBitCount == 16 || info.biBitCount == 32);
+  if (info.biCompression != gdi::Compression::Rgb && !bitfields) {
     return bitmapError("compression method " + std::to_string(info.biCompression) + " is not supported");
   }
   if (info.biBitCount <= 8 && info.colourCount() > (1u << info.biBitCount)) {
@@ -47,10 +47,10 @@ std::optional<MediaError> checkFormat(const BitmapInfoHeader& info) {
 // (and the three colour masks of a BI_BITFIELDS bitmap with the short
 // header) after the information header, and every row of pixels from
 // bfOffBits on.
-std::optional<MediaError> checkExtents(const BitmapFileHeader& file, const BitmapInfoHeader& info,
+std::optional<MediaError> checkExtents(const BitmapFileHeader& file, const gdi::BitmapInfoHeader& info,
                                        std::uint64_t fileSize) {
   const std::uint64_t masks =
-      info.biCompression == BitmapInfoHeader::kBitfields && info.biSize == BitmapInfoHeader::kSize ? 12 : 0;
+      info.biCompression == gdi::Compression::BitFields && info.biSize == gdi::BitmapInfoHeader::kSize ? 12 : 0;
   const std::uint64_t tableEnd =
       BitmapFileHeader::kSize + std::uint64_t{info.biSize} + masks + std::uint64_t{info.colourCount()} * 4;
   if (tableEnd > fileSize) return bitmapError("colour table runs past the end of the file");
@@ -58,7 +58,7 @@ std::optional<MediaError> checkExtents(const BitmapFileHeader& file, const Bitma
     return bitmapError("pixel data offset " + std::to_string(file.bfOffBits) + " lies inside the headers");
   }
   const std::uint64_t rows = static_cast<std::uint64_t>(std::llabs(std::int64_t{info.biHeight}));
-  const std::uint64_t pixelBytes = dibRowStride(static_cast<std::uint64_t>(info.biWidth), info.biBitCount) * rows;
+  const std::uint64_t pixelBytes = gdi::dibRowStride(static_cast<std::uint64_t>(info.biWidth), info.biBitCount) * rows;
   if (std::uint64_t{file.bfOffBits} + pixelBytes > fileSize) {
     return bitmapError("pixel data of " + std::to_string(pixelBytes) + " bytes at offset " +
                        std::to_string(file.bfOffBits) + " runs past the end of the " + std::to_string(fileSize) +
@@ -70,7 +70,7 @@ std::optional<MediaError> checkExtents(const BitmapFileHeader& file, const Bitma
 std::optional<MediaError> checkBitmapHeaders(std::span<const std::byte> data) {
   ByteReader reader(data);
   const BitmapFileHeader file = readBitmapFileHeader(reader);
-  const BitmapInfoHeader info = readBitmapInfoHeader(reader);
+  const gdi::BitmapInfoHeader info = gdi::readBitmapInfoHeader(reader);
   if (!reader.ok()) return bitmapError("file too short for its headers");
   if (file.bfType != BitmapFileHeader::kTypeBM) return bitmapError("no \"BM\" signature");
   if (auto error = checkFormat(info)) return error;

@@ -48,8 +48,8 @@ bool isIconBitCount(std::uint16_t bits) {
 // The image's BITMAPINFOHEADER: its height counts the colour rows and the
 // mask rows together, so it is twice the entry's height. Qt's reader takes
 // the size from the entry and the depth from the header, so both must agree.
-std::optional<std::string> checkImageHeader(const BitmapInfoHeader& info, const IconDirEntry& entry) {
-  if (info.biSize != BitmapInfoHeader::kSize) {
+std::optional<std::string> checkImageHeader(const gdi::BitmapInfoHeader& info, const IconDirEntry& entry) {
+  if (info.biSize != gdi::BitmapInfoHeader::kSize) {
     return "information header of " + std::to_string(info.biSize) + " bytes, not 40";
   }
   if (auto error = checkImageDimensions(info.biWidth, info.biHeight, 2 * kMaxIconDimension)) return error->message;
@@ -59,7 +59,7 @@ std::optional<std::string> checkImageHeader(const BitmapInfoHeader& info, const 
   }
   if (info.biPlanes != 1) return std::to_string(info.biPlanes) + " colour planes, not 1";
   if (!isIconBitCount(info.biBitCount)) return std::to_string(info.biBitCount) + " bits per pixel is not supported";
-  if (info.biCompression != BitmapInfoHeader::kRgb) return "compressed image bitmaps are not supported";
+  if (info.biCompression != gdi::Compression::Rgb) return "compressed image bitmaps are not supported";
   if (info.biBitCount <= 8 && info.colourCount() > (1u << info.biBitCount)) {
     return std::to_string(info.biClrUsed) + " colours for " + std::to_string(info.biBitCount) + " bits per pixel";
   }
@@ -68,11 +68,11 @@ std::optional<std::string> checkImageHeader(const BitmapInfoHeader& info, const 
 
 // The bytes one image needs: its header, colour table, colour rows and
 // 1-bit transparency-mask rows.
-std::uint64_t imageBytesNeeded(const BitmapInfoHeader& info, const IconDirEntry& entry) {
+std::uint64_t imageBytesNeeded(const gdi::BitmapInfoHeader& info, const IconDirEntry& entry) {
   const auto width = static_cast<std::uint64_t>(entry.width());
   const auto height = static_cast<std::uint64_t>(entry.height());
-  return BitmapInfoHeader::kSize + std::uint64_t{info.colourCount()} * 4 +
-         dibRowStride(width, info.biBitCount) * height + dibRowStride(width, 1) * height;
+  return gdi::BitmapInfoHeader::kSize + std::uint64_t{info.colourCount()} * 4 +
+         gdi::dibRowStride(width, info.biBitCount) * height + gdi::dibRowStride(width, 1) * height;
 }
 
 std::optional<std::string> checkImage(std::span<const std::byte> file, const IconDirEntry& entry) {
@@ -84,7 +84,7 @@ std::optional<std::string> checkImage(std::span<const std::byte> file, const Ico
   const auto image = file.subspan(entry.dwImageOffset, entry.dwBytesInRes);
   if (startsWithPngSignature(image)) return "PNG images are not supported";
   ByteReader reader(image);
-  const BitmapInfoHeader info = readBitmapInfoHeader(reader);
+  const gdi::BitmapInfoHeader info = gdi::readBitmapInfoHeader(reader);
   if (!reader.ok()) return "too short for its bitmap header";
   if (auto error = checkImageHeader(info, entry)) return error;
   if (imageBytesNeeded(info, entry) > entry.dwBytesInRes) {

@@ -3,7 +3,7 @@
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/IconDirectory.h"
 #include "media/bitmaps/ImageLimits.h"
-#include "media/bitmaps/LittleEndianWriter.h"
+#include "media/gdi/ByteWriter.h"
 #include "media/bitmaps/VgaPalette.h"
 
 #include <span>
@@ -21,25 +21,25 @@ struct EncodedImage {
 };
 
 std::uint32_t colourRowsSize(int side) {
-  return static_cast<std::uint32_t>(dibRowStride(static_cast<std::uint64_t>(side), kBitsPerPixel)) *
+  return static_cast<std::uint32_t>(gdi::dibRowStride(static_cast<std::uint64_t>(side), kBitsPerPixel)) *
          static_cast<std::uint32_t>(side);
 }
 
 std::uint32_t maskRowsSize(int side) {
-  return static_cast<std::uint32_t>(dibRowStride(static_cast<std::uint64_t>(side), 1)) *
+  return static_cast<std::uint32_t>(gdi::dibRowStride(static_cast<std::uint64_t>(side), 1)) *
          static_cast<std::uint32_t>(side);
 }
 
-void writeImageHeader(LittleEndianWriter& writer, int side) {
-  BitmapInfoHeader info;
+void writeImageHeader(gdi::ByteWriter& writer, int side) {
+  gdi::BitmapInfoHeader info;
   info.biWidth = side;
   info.biHeight = 2 * side;  // colour rows and mask rows together
   info.biBitCount = kBitsPerPixel;
   info.biSizeImage = colourRowsSize(side) + maskRowsSize(side);
-  writeBitmapInfoHeader(writer, info);
+  gdi::writeBitmapInfoHeader(writer, info);
 }
 
-void writePalette(LittleEndianWriter& writer) {
+void writePalette(gdi::ByteWriter& writer) {
   for (const QRgb colour : kVgaPalette) {  // RGBQUAD: blue, green, red, reserved
     writer.u8(static_cast<std::uint8_t>(qBlue(colour)));
     writer.u8(static_cast<std::uint8_t>(qGreen(colour)));
@@ -49,8 +49,8 @@ void writePalette(LittleEndianWriter& writer) {
 }
 
 // Two pixels a byte, the left one in the high nibble; rows bottom-up.
-void writeColourRows(LittleEndianWriter& writer, const QImage& image) {
-  const auto stride = dibRowStride(static_cast<std::uint64_t>(image.width()), kBitsPerPixel);
+void writeColourRows(gdi::ByteWriter& writer, const QImage& image) {
+  const auto stride = gdi::dibRowStride(static_cast<std::uint64_t>(image.width()), kBitsPerPixel);
   for (int y = image.height() - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(stride, 0);
     for (int x = 0; x < image.width(); ++x) {
@@ -63,8 +63,8 @@ void writeColourRows(LittleEndianWriter& writer, const QImage& image) {
 }
 
 // One bit a pixel, the leftmost in the high bit; a set bit is transparent.
-void writeMaskRows(LittleEndianWriter& writer, const QImage& image) {
-  const auto stride = dibRowStride(static_cast<std::uint64_t>(image.width()), 1);
+void writeMaskRows(gdi::ByteWriter& writer, const QImage& image) {
+  const auto stride = gdi::dibRowStride(static_cast<std::uint64_t>(image.width()), 1);
   for (int y = image.height() - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(stride, 0);
     for (int x = 0; x < image.width(); ++x) {
@@ -81,7 +81,7 @@ MediaResult<EncodedImage> encodeImage(const QImage& source, int side) {
                       " where " + std::to_string(side) + " x " + std::to_string(side) + " is needed"};
   }
   const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-  LittleEndianWriter writer;
+  gdi::ByteWriter writer;
   writeImageHeader(writer, side);
   writePalette(writer);
   writeColourRows(writer, image);
@@ -96,7 +96,7 @@ struct EntryFields {
 };
 
 std::vector<std::byte> assemble(IconFileType type, std::span<const EncodedImage> images, EntryFields fields) {
-  LittleEndianWriter writer;
+  gdi::ByteWriter writer;
   writer.u16le(0);  // idReserved
   writer.u16le(static_cast<std::uint16_t>(type));
   writer.u16le(static_cast<std::uint16_t>(images.size()));

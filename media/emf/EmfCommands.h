@@ -56,7 +56,7 @@ struct SetDcValue {
 enum class DcColour { Text, Background };
 struct SetDcColour {
   DcColour which;
-  ColorRef colour;
+  gdi::ColorRef colour;
 };
 
 enum class DcPoint { WindowExt, WindowOrg, ViewportExt, ViewportOrg, BrushOrg };
@@ -124,7 +124,7 @@ struct DrawPolyPoly {
 
 struct SetPixel {
   QPoint at;
-  ColorRef colour;
+  gdi::ColorRef colour;
 };
 
 // Handle indices: 0 is the metafile itself; a table beyond this is not a

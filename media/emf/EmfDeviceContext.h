@@ -5,7 +5,7 @@
 // back.
 
 #include "media/emf/EmfCommands.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 
 #include <QPointF>
 #include <QRegion>

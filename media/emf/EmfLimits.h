@@ -7,10 +7,6 @@
 
 namespace emf {
 
-inline constexpr std::int64_t kMaxBitmapSide = 16384;
-// 128 MB as 32-bit pixels: far beyond any picture of the program, small
-// enough that a hostile header cannot exhaust memory.
-inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{32} * 1024 * 1024;
 // All the bitmaps of one metafile together: a small file must not make
 // playback hold gigabytes (compressed bitmaps need few bytes for many
 // pixels).

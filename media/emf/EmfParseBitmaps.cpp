@@ -2,8 +2,9 @@
 // TransparentBlt share one layout; StretchDIBits and SetDIBitsToDevice
 // have their own.
 
-#include "media/emf/EmfDib.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/DibDecoder.h"
+#include "media/gdi/GdiConstants.h"
+#include "media/gdi/RasterOp.h"
 #include "media/emf/EmfRasterOps.h"
 #include "media/emf/EmfRecordParsers.h"
 
@@ -18,15 +19,9 @@ constexpr std::uint8_t kAlphaFormatSourceAlpha = 1;  // AC_SRC_ALPHA
 
 // For a bottom-up DIB, StretchDIBits measures the source rectangle from
 // the bottom-left corner; images are stored top-down here.
-std::int32_t topDownSourceY(const QImage& image, const BitmapLocation& location, const RecordInput& in,
-                            std::int32_t ySrc, std::int32_t cySrc) {
-  const auto info = in.slice(location.offBmi, 12);
-  if (!info) return ySrc;
-  ByteReader header(*info);
-  header.skip(8);
-  const bool bottomUp = header.i32le() > 0;
-  if (!bottomUp) return ySrc;
-  const std::int64_t y = std::int64_t{image.height()} - ySrc - cySrc;
+std::int32_t topDownSourceY(const gdi::DecodedDib& dib, std::int32_t ySrc, std::int32_t cySrc) {
+  if (!dib.bottomUp) return ySrc;
+  const std::int64_t y = std::int64_t{dib.image.height()} - ySrc - cySrc;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(y, INT32_MIN, INT32_MAX));
 }
 
@@ -41,14 +36,15 @@ BitmapLocation readBitmapLocation(ByteReader& in) {
   return location;
 }
 
-MediaResult<QImage> readRecordBitmap(const RecordInput& in, CommandSink& out, const BitmapLocation& location,
+MediaResult<gdi::DecodedDib> readRecordBitmap(const RecordInput& in, CommandSink& out, const BitmapLocation& location,
                                      std::uint32_t usage, bool keepAlpha) {
   const auto info = in.slice(location.offBmi, location.cbBmi);
   const auto bits = in.slice(location.offBits, location.cbBits);
   if (!info || !bits) return MediaError{"bitmap runs past the record's end"};
-  const auto pixels = dibPixelCount(*info);
+  const auto pixels = gdi::dibPixelCount(*info);
   if (pixels && !out.takeBitmapPixels(*pixels)) return MediaError{"bitmaps too large for one picture"};
-  return decodeDib(*info, *bits, usage == gdi::DIB_PAL_COLORS, keepAlpha);
+  const std::uint32_t colorUsage = usage == gdi::DIB_PAL_COLORS ? gdi::DIB_PAL_COLORS : gdi::DIB_RGB_COLORS;
+  return gdi::decodeDib(*info, *bits, colorUsage, keepAlpha);
 }
 
 ParseStatus parseBitBlt(RecordInput& in, CommandSink& out) {
@@ -81,14 +77,14 @@ ParseStatus parseBitBlt(RecordInput& in, CommandSink& out) {
   std::optional<QRgb> transparent;
   if (in.type() == RecordType::TransparentBlt) {
     draw.rop = gdi::SRCCOPY;
-    transparent = ColorRef{operation}.toQColor().rgb();
+    transparent = gdi::ColorRef::fromWord(operation).toQColor().rgb();
   }
-  if (location.cbBmi != 0 && ropUsesSource(draw.rop)) {
+  if (location.cbBmi != 0 && gdi::ropUsesSource(draw.rop)) {
     const bool alpha = in.type() == RecordType::AlphaBlend && ((operation >> 24) & kAlphaFormatSourceAlpha) != 0;
-    auto image = readRecordBitmap(in, out, location, usage, alpha);
-    if (!image) return image.error().message;
-    if (image.value().isNull()) return std::nullopt;
-    draw.image = prepareSourceForRop(image.value(), draw.rop, transparent);
+    auto dib = readRecordBitmap(in, out, location, usage, alpha);
+    if (!dib) return dib.error().message;
+    if (dib->image.isNull()) return std::nullopt;
+    draw.image = prepareSourceForRop(dib->image, draw.rop, transparent);
   }
   out.add(std::move(draw));
   return std::nullopt;
@@ -110,16 +106,16 @@ ParseStatus parseStretchDiBits(RecordInput& in, CommandSink& out) {
   draw.destWidth = fields.i32le();
   draw.destHeight = fields.i32le();
   if (!fields.ok()) return kFieldsPastEnd;
-  if (!ropUsesSource(draw.rop)) {
+  if (!gdi::ropUsesSource(draw.rop)) {
     out.add(std::move(draw));  // drawn with the brush alone
     return std::nullopt;
   }
   if (location.cbBmi == 0) return std::nullopt;  // nothing to copy
-  auto image = readRecordBitmap(in, out, location, usage);
-  if (!image) return image.error().message;
-  if (image.value().isNull()) return std::nullopt;
-  draw.srcY = topDownSourceY(image.value(), location, in, ySrc, draw.srcHeight);
-  draw.image = prepareSourceForRop(image.value(), draw.rop, std::nullopt);
+  auto dib = readRecordBitmap(in, out, location, usage);
+  if (!dib) return dib.error().message;
+  if (dib->image.isNull()) return std::nullopt;
+  draw.srcY = topDownSourceY(dib.value(), ySrc, draw.srcHeight);
+  draw.image = prepareSourceForRop(dib->image, draw.rop, std::nullopt);
   out.add(std::move(draw));
   return std::nullopt;
 }
@@ -139,14 +135,14 @@ ParseStatus parseSetDiBitsToDevice(RecordInput& in, CommandSink& out) {
   fields.skip(8);  // first scan line and scan line count: the bits hold whole images here
   if (!fields.ok()) return kFieldsPastEnd;
   if (location.cbBmi == 0) return std::nullopt;
-  auto image = readRecordBitmap(in, out, location, usage);
-  if (!image) return image.error().message;
-  if (image.value().isNull()) return std::nullopt;
+  auto dib = readRecordBitmap(in, out, location, usage);
+  if (!dib) return dib.error().message;
+  if (dib->image.isNull()) return std::nullopt;
   draw.rop = gdi::SRCCOPY;
   draw.destWidth = draw.srcWidth;
   draw.destHeight = draw.srcHeight;
-  draw.srcY = topDownSourceY(image.value(), location, in, ySrc, draw.srcHeight);
-  draw.image = prepareSourceForRop(image.value(), draw.rop, std::nullopt);
+  draw.srcY = topDownSourceY(dib.value(), ySrc, draw.srcHeight);
+  draw.image = prepareSourceForRop(dib->image, draw.rop, std::nullopt);
   out.add(std::move(draw));
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // Parsers for the records that create, select and delete GDI objects.
 
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfLimits.h"
 #include "media/emf/EmfRecordParsers.h"
 
@@ -76,7 +76,7 @@ ParseStatus parseCreatePatternBrush(RecordInput& in, CommandSink& out) {
   auto pattern = readRecordBitmap(in, out, location, usage);
   if (!pattern) return pattern.error().message;
   // A pattern that does not decode paints as a solid black brush.
-  addObject(out, index, LogicalBrush{gdi::BS_DIBPATTERNPT, Qt::black, 0, pattern.value()});
+  addObject(out, index, LogicalBrush{gdi::BS_DIBPATTERNPT, Qt::black, 0, pattern->image});
   return std::nullopt;
 }
 

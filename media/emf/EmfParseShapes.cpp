@@ -131,7 +131,7 @@ ParseStatus parsePolyPoly(RecordInput& in, CommandSink& out) {
 
 ParseStatus parseSetPixel(RecordInput& in, CommandSink& out) {
   const QPoint at = readPointL(in.fields());
-  const ColorRef colour = readColorRef(in.fields());
+  const gdi::ColorRef colour = gdi::ColorRef::read(in.fields());
   if (!in.fields().ok()) return kFieldsPastEnd;
   out.add(SetPixel{at, colour});
   return std::nullopt;

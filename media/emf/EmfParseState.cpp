@@ -79,7 +79,7 @@ ParseStatus parseDcValue(RecordInput& in, CommandSink& out) {
 }
 
 ParseStatus parseDcColour(RecordInput& in, CommandSink& out) {
-  const ColorRef colour = readColorRef(in.fields());
+  const gdi::ColorRef colour = gdi::ColorRef::read(in.fields());
   if (!in.fields().ok()) return kFieldsPastEnd;
   out.add(SetDcColour{in.type() == RecordType::SetTextColor ? DcColour::Text : DcColour::Background, colour});
   return std::nullopt;

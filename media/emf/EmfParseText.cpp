@@ -1,6 +1,6 @@
 // Parsers for the text records.
 
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfRecordParsers.h"
 
 #include <array>

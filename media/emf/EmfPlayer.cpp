@@ -172,12 +172,14 @@ void EmfPlayer::operator()(const ChangeWorldTransform& command) {
 }
 
 void EmfPlayer::operator()(const CreateObject& command) {
-  if (command.index < objects_.size()) objects_[command.index] = command.object;
+  objects_.put(command.index, command.object);
 }
 
 void EmfPlayer::operator()(const SelectObject& command) {
   std::optional<GdiObject> object = stockObject(command.handle);
-  if (!object && command.handle < objects_.size()) object = objects_[command.handle];
+  if (!object) {
+    if (const GdiObject* made = objects_.find(command.handle)) object = *made;
+  }
   if (!object) return;
   if (const auto* pen = std::get_if<LogicalPen>(&*object)) dc_.pen = *pen;
   if (const auto* brush = std::get_if<LogicalBrush>(&*object)) dc_.brush = *brush;
@@ -185,7 +187,7 @@ void EmfPlayer::operator()(const SelectObject& command) {
 }
 
 void EmfPlayer::operator()(const DeleteObject& command) {
-  if (command.index < objects_.size()) objects_[command.index].reset();
+  objects_.remove(command.index);
 }
 
 void EmfPlayer::operator()(const SaveDc&) {

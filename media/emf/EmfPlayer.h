@@ -11,6 +11,7 @@
 
 #include "media/emf/EmfCommands.h"
 #include "media/emf/EmfDeviceContext.h"
+#include "media/gdi/HandleTable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -102,7 +103,7 @@ class EmfPlayer {
   DeviceContext dc_;
   QTransform toDevice_;  // dc_.logicalToDevice(), kept current
   std::vector<DeviceContext> saved_;
-  std::vector<std::optional<GdiObject>> objects_;
+  gdi::HandleTable<GdiObject> objects_;
   bool pathOpen_ = false;
   QPainterPath path_;  // device pixels
 };

@@ -4,6 +4,7 @@
 
 #include "media/emf/EmfPlayer.h"
 #include "media/emf/EmfRasterOps.h"
+#include "media/gdi/RasterOp.h"
 
 namespace emf {
 
@@ -34,7 +35,7 @@ void EmfPlayer::operator()(const DrawBitmap& command) {
                                                                 : QPainter::RasterOp_SourceXorDestination);
       if (const auto brush = qtBrush(dc_.brush)) fillDevicePath(device, *brush);
       painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    } else if (ropUsesPattern(command.rop)) {
+    } else if (gdi::ropUsesPattern(command.rop)) {
       if (const auto brush = qtBrush(dc_.brush)) fillDevicePath(device, *brush);
     }
     return;

@@ -193,8 +193,8 @@ void EmfPlayer::operator()(const FillRegion& command) {
     brush.reset();
     if (const auto stock = stockObject(*command.brush)) {
       if (const auto* logical = std::get_if<LogicalBrush>(&*stock)) brush = qtBrush(*logical);
-    } else if (*command.brush < objects_.size() && objects_[*command.brush]) {
-      if (const auto* logical = std::get_if<LogicalBrush>(&*objects_[*command.brush])) brush = qtBrush(*logical);
+    } else if (const GdiObject* made = objects_.find(*command.brush)) {
+      if (const auto* logical = std::get_if<LogicalBrush>(made)) brush = qtBrush(*logical);
     }
   }
   if (!brush) return;

@@ -5,6 +5,7 @@
 #include "media/emf/EmfLimits.h"
 #include "media/emf/EmfPlayer.h"
 #include "media/emf/EmfTextLayout.h"
+#include "media/gdi/TextAlign.h"
 
 #include <QFontMetricsF>
 
@@ -15,24 +16,6 @@
 namespace emf {
 
 namespace {
-
-// Where the reference point sits in the text cell, in text units from the
-// first glyph's origin on the baseline.
-QPointF alignmentOffset(std::uint32_t textAlign, double advance, const QFontMetricsF& metrics) {
-  double x = 0;
-  switch (textAlign & gdi::TA_HORIZONTAL_MASK) {
-    case gdi::TA_RIGHT: x = -advance; break;
-    case gdi::TA_CENTER: x = -advance / 2; break;
-    default: break;
-  }
-  double y = 0;
-  switch (textAlign & gdi::TA_VERTICAL_MASK) {
-    case gdi::TA_BASELINE: break;
-    case gdi::TA_BOTTOM: y = -metrics.descent(); break;
-    default: y = metrics.ascent(); break;  // TA_TOP
-  }
-  return {x, y};
-}
 
 // Whether Qt's glyph cache can draw text under `transform`: a turn and an
 // even scale to a moderate size. Anything else (a picture stretched unevenly,
@@ -76,7 +59,7 @@ void EmfPlayer::drawGlyphs(const DrawText& command) {
                                  targetScale > 0 ? kMaxTextPixels / targetScale : 0);
   if (!layout) return;
   const QFontMetricsF metrics(layout->font);
-  const QPointF offset = alignmentOffset(dc_.textAlign, layout->advance, metrics);
+  const QPointF offset = gdi::textAlignOffset(dc_.textAlign, QPointF(layout->advance, 0), metrics.ascent(), metrics.descent());
 
   const bool updatePosition = (dc_.textAlign & gdi::TA_UPDATECP) != 0;
   const QPointF reference = updatePosition ? dc_.position : QPointF(command.reference);
@@ -108,9 +91,7 @@ void EmfPlayer::drawGlyphs(const DrawText& command) {
   }
 
   if (updatePosition) {
-    const std::uint32_t horizontal = dc_.textAlign & gdi::TA_HORIZONTAL_MASK;
-    if (horizontal == gdi::TA_RIGHT) dc_.position.rx() -= layout->logicalAdvance;
-    if (horizontal != gdi::TA_RIGHT && horizontal != gdi::TA_CENTER) dc_.position.rx() += layout->logicalAdvance;
+    dc_.position.rx() += gdi::currentPositionShift(dc_.textAlign, layout->logicalAdvance);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "media/emf/EmfRasterOps.h"
 
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/RasterOp.h"
 
 namespace emf {
 
 namespace {
 
-std::uint32_t ropIndex(std::uint32_t rop) { return (rop >> 16) & 0xFF; }
+using Paint = gdi::RasterPlan::Paint;
 
 // Pixels equal to `key` (alpha ignored) become fully transparent.
 void clearColour(QImage& image, QRgb key) {
@@ -19,33 +19,30 @@ void clearColour(QImage& image, QRgb key) {
   }
 }
 
+// How the operation would be drawn without raster operations: the source
+// as it is, inverted, or with the colour that leaves the destination
+// unchanged keyed out.
+Paint plainPaintFor(std::uint32_t rop) { return gdi::planFor(gdi::binaryOpForBitmap(rop), false).paint; }
+
 }  // namespace
-
-bool ropUsesSource(std::uint32_t rop) {
-  const std::uint32_t index = ropIndex(rop);
-  return (((index >> 2) ^ index) & 0x33) != 0;
-}
-
-bool ropUsesPattern(std::uint32_t rop) {
-  const std::uint32_t index = ropIndex(rop);
-  return (((index >> 4) ^ index) & 0x0F) != 0;
-}
 
 QImage prepareSourceForRop(const QImage& source, std::uint32_t rop, std::optional<QRgb> transparentColour) {
   QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (rop == gdi::NOTSRCCOPY) image.invertPixels(QImage::InvertRgb);
-  if (rop == gdi::SRCAND) clearColour(image, qRgb(255, 255, 255));
-  if (rop == gdi::SRCPAINT || rop == gdi::SRCINVERT) clearColour(image, qRgb(0, 0, 0));
+  switch (plainPaintFor(rop)) {
+    case Paint::InvertedSource: image.invertPixels(QImage::InvertRgb); break;
+    case Paint::SourceKeyWhite: clearColour(image, qRgb(255, 255, 255)); break;
+    case Paint::SourceKeyBlack: clearColour(image, qRgb(0, 0, 0)); break;
+    default: break;
+  }
   if (transparentColour) clearColour(image, *transparentColour);
   return image;
 }
 
 QPainter::CompositionMode compositionForRop(std::uint32_t rop, bool blendModes, bool rasterOps) {
-  switch (rop) {
-    case gdi::SRCAND: return blendModes ? QPainter::CompositionMode_Multiply : QPainter::CompositionMode_SourceOver;
-    case gdi::SRCPAINT: return blendModes ? QPainter::CompositionMode_Screen : QPainter::CompositionMode_SourceOver;
-    case gdi::SRCINVERT:
-      return rasterOps ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
+  switch (gdi::binaryOpForBitmap(rop)) {
+    case 0x8: return blendModes ? QPainter::CompositionMode_Multiply : QPainter::CompositionMode_SourceOver;  // AND
+    case 0xE: return blendModes ? QPainter::CompositionMode_Screen : QPainter::CompositionMode_SourceOver;    // OR
+    case 0x6: return rasterOps ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
     default: return QPainter::CompositionMode_SourceOver;
   }
 }

@@ -14,10 +14,6 @@
 
 namespace emf {
 
-// Whether an operation reads the source bitmap, or the selected brush.
-bool ropUsesSource(std::uint32_t rop);
-bool ropUsesPattern(std::uint32_t rop);
-
 // The source ready to draw for `rop`; `transparentColour` (TransparentBlt)
 // marks one more colour as see-through.
 QImage prepareSourceForRop(const QImage& source, std::uint32_t rop, std::optional<QRgb> transparentColour);

@@ -7,6 +7,7 @@
 #include "media/MediaResult.h"
 #include "media/emf/EmfCommands.h"
 #include "media/emf/EmfRecordType.h"
+#include "media/gdi/DibDecoder.h"
 
 #include <cstddef>
 #include <optional>
@@ -110,7 +111,7 @@ struct BitmapLocation {
 BitmapLocation readBitmapLocation(ByteReader& in);
 // Decodes the bitmap at `location`, which must lie inside the record and
 // fit the metafile's bitmap budget.
-MediaResult<QImage> readRecordBitmap(const RecordInput& in, CommandSink& out, const BitmapLocation& location,
+MediaResult<gdi::DecodedDib> readRecordBitmap(const RecordInput& in, CommandSink& out, const BitmapLocation& location,
                                      std::uint32_t usage, bool keepAlpha = false);
 
 // Reads `count` points (POINTL, or POINTS when `sixteenBit`) after checking

@@ -32,8 +32,6 @@ SizeL readSizeL(ByteReader& in) {
   return size;
 }
 
-ColorRef readColorRef(ByteReader& in) { return ColorRef{in.u32le()}; }
-
 float readFloat(ByteReader& in) { return std::bit_cast<float>(in.u32le()); }
 
 XForm readXForm(ByteReader& in) {
@@ -51,33 +49,21 @@ LogPen readLogPen(ByteReader& in) {
   LogPen pen;
   pen.penStyle = in.u32le();
   pen.width = readPointL(in);
-  pen.colorRef = readColorRef(in);
+  pen.colorRef = gdi::ColorRef::read(in);
   return pen;
 }
 
 LogBrush readLogBrush(ByteReader& in) {
   LogBrush brush;
   brush.brushStyle = in.u32le();
-  brush.color = readColorRef(in);
+  brush.color = gdi::ColorRef::read(in);
   brush.brushHatch = in.u32le();
   return brush;
 }
 
 LogFontW readLogFontW(ByteReader& in) {
   LogFontW font;
-  font.height = in.i32le();
-  font.width = in.i32le();
-  font.escapement = in.i32le();
-  font.orientation = in.i32le();
-  font.weight = in.i32le();
-  font.italic = in.u8();
-  font.underline = in.u8();
-  font.strikeOut = in.u8();
-  font.charSet = in.u8();
-  font.outPrecision = in.u8();
-  font.clipPrecision = in.u8();
-  font.quality = in.u8();
-  font.pitchAndFamily = in.u8();
+  static_cast<gdi::LogFont&>(font) = gdi::LogFont::read(in, gdi::LogFontSizes::Words32);
   if (!in.ok()) return font;
   // Some writers cut the face name short; take what is there.
   for (std::size_t i = 0; i < kLogFontWFaceUnits && in.remaining() >= 2; ++i) {
@@ -93,7 +79,7 @@ LogPenEx readLogPenEx(ByteReader& in) {
   pen.penStyle = in.u32le();
   pen.width = in.u32le();
   pen.brushStyle = in.u32le();
-  pen.colorRef = readColorRef(in);
+  pen.colorRef = gdi::ColorRef::read(in);
   pen.brushHatch = in.u32le();
   const std::uint32_t count = in.u32le();
   if (!in.ok() || count > in.remaining() / 4) return pen;
@@ -112,28 +98,6 @@ EmrText readEmrText(ByteReader& in) {
   if ((text.options & kNoRectangle) == 0) text.rectangle = readRectL(in);
   text.offDx = in.u32le();
   return text;
-}
-
-BitmapInfoHeader readBitmapInfoHeader(ByteReader& in) {
-  BitmapInfoHeader header;
-  header.size = in.u32le();
-  if (header.size == 12) {  // BITMAPCOREHEADER: 16-bit sizes, no compression
-    header.width = in.u16le();
-    header.height = in.u16le();
-    header.planes = in.u16le();
-    header.bitCount = in.u16le();
-    return header;
-  }
-  header.width = in.i32le();
-  header.height = in.i32le();
-  header.planes = in.u16le();
-  header.bitCount = in.u16le();
-  header.compression = in.u32le();
-  header.sizeImage = in.u32le();
-  in.skip(8);  // resolution, unused
-  header.colorsUsed = in.u32le();
-  in.skip(4);  // colours important
-  return header;
 }
 
 RegionDataHeader readRegionDataHeader(ByteReader& in) {

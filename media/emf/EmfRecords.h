@@ -5,6 +5,8 @@
 // after a record's fields.
 
 #include "media/ByteReader.h"
+#include "media/gdi/ColorRef.h"
+#include "media/gdi/LogFont.h"
 
 #include <QColor>
 #include <QPoint>
@@ -31,15 +33,6 @@ struct SizeL {
   std::int32_t cy = 0;
 };
 
-// ColorRef: 0x00BBGGRR; the high byte (palette flags) is ignored.
-struct ColorRef {
-  std::uint32_t value = 0;
-  QColor toQColor() const {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-  }
-};
-
 // XForm: the world-space to page-space transform, six IEEE floats.
 struct XForm {
   float m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
@@ -49,7 +42,7 @@ struct XForm {
 struct LogPen {
   std::uint32_t penStyle = 0;
   QPoint width;
-  ColorRef colorRef;
+  gdi::ColorRef colorRef;
 };
 
 // LogPenEx: the pen of EMR_EXTCREATEPEN, with an optional user dash style.
@@ -57,7 +50,7 @@ struct LogPenEx {
   std::uint32_t penStyle = 0;
   std::uint32_t width = 0;
   std::uint32_t brushStyle = 0;
-  ColorRef colorRef;
+  gdi::ColorRef colorRef;
   std::uint32_t brushHatch = 0;
   std::vector<std::uint32_t> styleEntries;
 };
@@ -65,27 +58,14 @@ struct LogPenEx {
 // LogBrush: the brush of EMR_CREATEBRUSHINDIRECT.
 struct LogBrush {
   std::uint32_t brushStyle = 0;
-  ColorRef color;
+  gdi::ColorRef color;
   std::uint32_t brushHatch = 0;
 };
 
 // LogFontW: the font of EMR_EXTCREATEFONTINDIRECTW (the first 92 bytes of
 // its elw field). Height < 0 is the character height, > 0 the cell height,
 // both in logical units; escapement in tenths of a degree, anticlockwise.
-struct LogFontW {
-  std::int32_t height = 0;
-  std::int32_t width = 0;
-  std::int32_t escapement = 0;
-  std::int32_t orientation = 0;
-  std::int32_t weight = 0;
-  std::uint8_t italic = 0;
-  std::uint8_t underline = 0;
-  std::uint8_t strikeOut = 0;
-  std::uint8_t charSet = 0;
-  std::uint8_t outPrecision = 0;
-  std::uint8_t clipPrecision = 0;
-  std::uint8_t quality = 0;
-  std::uint8_t pitchAndFamily = 0;
+struct LogFontW : gdi::LogFont {
   QString faceName;  // up to 32 UTF-16 units, ends at the first NUL
 };
 inline constexpr std::size_t kLogFontWFixedBytes = 28;
@@ -100,19 +80,6 @@ struct EmrText {
   std::uint32_t options = 0;
   RectL rectangle;
   std::uint32_t offDx = 0;
-};
-
-// BitmapInfoHeader: the DIB header (the 40-byte form; 12-byte core and the
-// longer V4/V5 forms are read into it too).
-struct BitmapInfoHeader {
-  std::uint32_t size = 0;
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  std::uint16_t planes = 0;
-  std::uint16_t bitCount = 0;
-  std::uint32_t compression = 0;
-  std::uint32_t sizeImage = 0;
-  std::uint32_t colorsUsed = 0;
 };
 
 // RegionDataHeader: the header of a RegionData object (clip regions), whose
@@ -130,7 +97,6 @@ RectL readRectL(ByteReader& in);
 QPoint readPointL(ByteReader& in);
 QPoint readPointS(ByteReader& in);
 SizeL readSizeL(ByteReader& in);
-ColorRef readColorRef(ByteReader& in);
 float readFloat(ByteReader& in);
 XForm readXForm(ByteReader& in);
 LogPen readLogPen(ByteReader& in);
@@ -140,7 +106,6 @@ LogFontW readLogFontW(ByteReader& in);
 // The style entries are read only if the reader holds them all.
 LogPenEx readLogPenEx(ByteReader& in);
 EmrText readEmrText(ByteReader& in);
-BitmapInfoHeader readBitmapInfoHeader(ByteReader& in);
 RegionDataHeader readRegionDataHeader(ByteReader& in);
 
 }  // namespace emf

@@ -1,7 +1,7 @@
 #include "media/emf/EmfTextLayout.h"
 
-#include "media/emf/EmfGdiConstants.h"
-#include "base/FontSubstitution.h"
+#include "media/gdi/GdiConstants.h"
+#include "media/gdi/FontMapping.h"
 
 #include <QFontMetricsF>
 
@@ -18,13 +18,9 @@ constexpr double kDefaultFontPoints = 12.0;
 constexpr int kMaxFontPixelSize = 4096;
 
 QFont fontFor(const LogFontW& logFont, int pixelSize) {
-  const QByteArray face = logFont.faceName.toUtf8();
-  const std::string_view installed =
-      substituteFace(std::string_view(face.constData(), static_cast<std::size_t>(face.size())));
-  QFont font(QString::fromUtf8(installed.data(), static_cast<qsizetype>(installed.size())));
+  QFont font(gdi::installedFamily(logFont.faceName, logFont.pitchAndFamily));
   font.setPixelSize(pixelSize);
-  const int weight = logFont.weight <= 0 ? 400 : std::min(logFont.weight, 1000);
-  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setWeight(gdi::fontWeight(logFont.weight));
   font.setItalic(logFont.italic != 0);
   font.setUnderline(logFont.underline != 0);
   font.setStrikeOut(logFont.strikeOut != 0);
@@ -36,35 +32,13 @@ double lengthOf(const QTransform& toDevice, QPointF logicalVector) {
   return std::hypot(mapped.x(), mapped.y());
 }
 
-// The em height in device pixels: a negative height is the character
-// height, a positive one the cell height (ascent plus descent).
+// The em height in device pixels; GDI's default for a height of 0.
 double emHeight(const LogFontW& logFont, double yScale, double devicePixelsPerMmY) {
-  if (logFont.height < 0) return -static_cast<double>(logFont.height) * yScale;
   if (logFont.height == 0) return kDefaultFontPoints * 25.4 / 72.0 * devicePixelsPerMmY;
-  constexpr int kProbeSize = 100;
-  const QFontMetricsF probe(fontFor(logFont, kProbeSize));
-  const double cell = probe.ascent() + probe.descent();
-  return cell > 0 ? logFont.height * yScale * kProbeSize / cell : logFont.height * yScale;
+  return gdi::emPixelsForHeight(logFont.height, yScale, fontFor(logFont, 1));
 }
 
-// The average character width GDI matches a font's width against: the
-// lowercase letters and the space weighted by their frequency in English
-// text (the classic OS/2 table definition; free fonts now store a plain
-// average over all glyphs, which is far wider).
-double weightedAverageWidth(const QFontMetricsF& metrics) {
-  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                       56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
-  double sum = 0;
-  for (int i = 0; i < 26; ++i) sum += kWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
-  sum += kWeights[26] * metrics.horizontalAdvance(QChar(u' '));
-  return sum / 1000.0;
-}
-
-void setStretch(QFont& font, double factor) {
-  if (!std::isfinite(factor)) return;
-  const int current = font.stretch() > 0 ? font.stretch() : 100;
-  font.setStretch(static_cast<int>(std::lround(std::clamp(current * factor, 1.0, 4000.0))));
-}
+void setStretch(QFont& font, double factor) { font.setStretch(gdi::scaledStretch(font.stretch(), factor)); }
 
 // Each glyph where the dx array puts it; ETO_PDY pairs also move it up.
 void placeGlyphs(const DrawText& text, double xScale, double yScale, TextLayout& layout) {
@@ -106,7 +80,7 @@ std::optional<TextLayout> layoutText(const DrawText& text, const LogFontW& logFo
   layout.scale = em / pixelSize;
   layout.font = fontFor(logFont, pixelSize);
   if (logFont.width > 0) {
-    const double average = weightedAverageWidth(QFontMetricsF(layout.font)) * layout.scale;
+    const double average = gdi::weightedAverageCharWidth(QFontMetricsF(layout.font)) * layout.scale;
     if (average > 0) setStretch(layout.font, logFont.width * xScale / average);
   }
   const double natural = QFontMetricsF(layout.font).horizontalAdvance(text.text);

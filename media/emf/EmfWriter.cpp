@@ -2,6 +2,8 @@
 
 #include "media/emf/EmfHeader.h"
 #include "media/emf/EmfRecordType.h"
+#include "media/gdi/ColorRef.h"
+#include "media/gdi/LogFont.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +32,7 @@ std::int16_t clamp16(int value) {
 }  // namespace
 
 void EmfWriter::begin(const emf::RectL& frame, QSize devicePixels, QSize deviceMillimetres) {
-  bytes_.clear();
+  out_ = gdi::ByteWriter();
   records_ = 0;
   handlesInUse_.assign(1, true);
   beginRecord(type(RecordType::Header));
@@ -43,24 +45,24 @@ void EmfWriter::begin(const emf::RectL& frame, QSize devicePixels, QSize deviceM
          toPixels(frame.right, devicePixels.width(), deviceMillimetres.width()),
          toPixels(frame.bottom, devicePixels.height(), deviceMillimetres.height())});
   rectL(frame);
-  u32(emf::kEmfSignature);
-  u32(0x10000);  // version
-  u32(0);        // bytes, filled in by finish()
-  u32(0);        // records
-  u16(0);        // handles
-  u16(0);        // reserved
-  u32(0);        // no description
-  u32(0);
-  u32(0);  // no palette
-  i32(devicePixels.width());
-  i32(devicePixels.height());
-  i32(deviceMillimetres.width());
-  i32(deviceMillimetres.height());
-  u32(0);  // no pixel format
-  u32(0);
-  u32(0);  // not OpenGL
-  i32(deviceMillimetres.width() * 1000);
-  i32(deviceMillimetres.height() * 1000);
+  out_.u32le(emf::kEmfSignature);
+  out_.u32le(0x10000);  // version
+  out_.u32le(0);        // bytes, filled in by finish()
+  out_.u32le(0);        // records
+  out_.u16le(0);        // handles
+  out_.u16le(0);        // reserved
+  out_.u32le(0);        // no description
+  out_.u32le(0);
+  out_.u32le(0);  // no palette
+  out_.i32le(devicePixels.width());
+  out_.i32le(devicePixels.height());
+  out_.i32le(deviceMillimetres.width());
+  out_.i32le(deviceMillimetres.height());
+  out_.u32le(0);  // no pixel format
+  out_.u32le(0);
+  out_.u32le(0);  // not OpenGL
+  out_.i32le(deviceMillimetres.width() * 1000);
+  out_.i32le(deviceMillimetres.height() * 1000);
   endRecord();
 }
 
@@ -71,11 +73,11 @@ void EmfWriter::setViewportOrg(QPoint origin) { pointRecord(type(RecordType::Set
 std::uint32_t EmfWriter::createPen(std::uint32_t style, std::int32_t width, QColor colour) {
   const std::uint32_t handle = takeHandle();
   beginRecord(type(RecordType::CreatePen));
-  u32(handle);
-  u32(style);
-  i32(width);
-  i32(0);
-  colorRef(colour);
+  out_.u32le(handle);
+  out_.u32le(style);
+  out_.i32le(width);
+  out_.i32le(0);
+  gdi::ColorRef::fromQColor(colour).write(out_);
   endRecord();
   return handle;
 }
@@ -83,10 +85,10 @@ std::uint32_t EmfWriter::createPen(std::uint32_t style, std::int32_t width, QCol
 std::uint32_t EmfWriter::createBrush(std::uint32_t style, QColor colour, std::uint32_t hatch) {
   const std::uint32_t handle = takeHandle();
   beginRecord(type(RecordType::CreateBrushIndirect));
-  u32(handle);
-  u32(style);
-  colorRef(colour);
-  u32(hatch);
+  out_.u32le(handle);
+  out_.u32le(style);
+  gdi::ColorRef::fromQColor(colour).write(out_);
+  out_.u32le(hatch);
   endRecord();
   return handle;
 }
@@ -94,25 +96,23 @@ std::uint32_t EmfWriter::createBrush(std::uint32_t style, QColor colour, std::ui
 std::uint32_t EmfWriter::createFont(const Font& font) {
   const std::uint32_t handle = takeHandle();
   beginRecord(type(RecordType::ExtCreateFontIndirectW));
-  u32(handle);
-  i32(font.height);
-  i32(font.width);
-  i32(font.escapement);
-  i32(font.orientation);
-  i32(font.weight);
-  u8(font.italic ? 1 : 0);
-  u8(font.underline ? 1 : 0);
-  u8(font.strikeOut ? 1 : 0);
-  u8(font.charSet);
-  u8(0);  // out precision
-  u8(0);  // clip precision
-  u8(0);  // quality
-  u8(0);  // pitch and family
+  out_.u32le(handle);
+  gdi::LogFont fields;
+  fields.height = font.height;
+  fields.width = font.width;
+  fields.escapement = font.escapement;
+  fields.orientation = font.orientation;
+  fields.weight = font.weight;
+  fields.italic = font.italic ? 1 : 0;
+  fields.underline = font.underline ? 1 : 0;
+  fields.strikeOut = font.strikeOut ? 1 : 0;
+  fields.charSet = font.charSet;
+  fields.write(out_, gdi::LogFontSizes::Words32);
   const QString face = font.face.left(static_cast<qsizetype>(emf::kLogFontWFaceUnits) - 1);
   for (qsizetype i = 0; i < static_cast<qsizetype>(emf::kLogFontWFaceUnits); ++i) {
-    u16(i < face.size() ? face[i].unicode() : 0);
+    out_.u16le(i < face.size() ? face[i].unicode() : 0);
   }
-  for (std::size_t i = 0; i < kLogFontPanoseTailBytes; ++i) u8(0);
+  for (std::size_t i = 0; i < kLogFontPanoseTailBytes; ++i) out_.u8(0);
   endRecord();
   return handle;
 }
@@ -129,13 +129,13 @@ void EmfWriter::setBkMode(std::uint32_t mode) { valueRecord(type(RecordType::Set
 
 void EmfWriter::setTextColor(QColor colour) {
   beginRecord(type(RecordType::SetTextColor));
-  colorRef(colour);
+  gdi::ColorRef::fromQColor(colour).write(out_);
   endRecord();
 }
 
 void EmfWriter::setBkColor(QColor colour) {
   beginRecord(type(RecordType::SetBkColor));
-  colorRef(colour);
+  gdi::ColorRef::fromQColor(colour).write(out_);
   endRecord();
 }
 
@@ -154,10 +154,10 @@ void EmfWriter::polygon16(std::span<const QPoint> points) {
     }
   }
   rectL(bounds);
-  u32(static_cast<std::uint32_t>(points.size()));
+  out_.u32le(static_cast<std::uint32_t>(points.size()));
   for (const QPoint& p : points) {
-    u16(static_cast<std::uint16_t>(clamp16(p.x())));
-    u16(static_cast<std::uint16_t>(clamp16(p.y())));
+    out_.u16le(static_cast<std::uint16_t>(clamp16(p.x())));
+    out_.u16le(static_cast<std::uint16_t>(clamp16(p.y())));
   }
   endRecord();
 }
@@ -170,19 +170,19 @@ void EmfWriter::extTextOutW(QPoint reference, const QString& text, std::span<con
   const bool withDx = !dx.empty();
   beginRecord(type(RecordType::ExtTextOutW));
   rectL({});  // bounds: not computed
-  u32(kGraphicsModeCompatible);
-  u32(0);  // x and y scale: unused in compatible mode
-  u32(0);
-  i32(reference.x());
-  i32(reference.y());
-  u32(chars);
-  u32(kStringOffset);
-  u32(options & ~0x100u);  // the rectangle is always written
+  out_.u32le(kGraphicsModeCompatible);
+  out_.u32le(0);  // x and y scale: unused in compatible mode
+  out_.u32le(0);
+  out_.i32le(reference.x());
+  out_.i32le(reference.y());
+  out_.u32le(chars);
+  out_.u32le(kStringOffset);
+  out_.u32le(options & ~0x100u);  // the rectangle is always written
   rectL(rectangle);
-  u32(withDx ? kStringOffset + stringBytes : 0);
-  for (const QChar c : text) u16(c.unicode());
-  while ((bytes_.size() - recordStart_) % 4 != 0) u8(0);
-  for (std::uint32_t i = 0; withDx && i < chars; ++i) i32(i < dx.size() ? dx[i] : 0);
+  out_.u32le(withDx ? kStringOffset + stringBytes : 0);
+  for (const QChar c : text) out_.u16le(c.unicode());
+  while ((out_.size() - recordStart_) % 4 != 0) out_.u8(0);
+  for (std::uint32_t i = 0; withDx && i < chars; ++i) out_.i32le(i < dx.size() ? dx[i] : 0);
   endRecord();
 }
 
@@ -198,62 +198,40 @@ void EmfWriter::restoreDC(std::int32_t saved) { valueRecord(type(RecordType::Res
 
 std::vector<std::byte> EmfWriter::finish() {
   beginRecord(type(RecordType::Eof));
-  u32(0);   // no palette entries
-  u32(16);  // their offset
-  u32(20);  // this record's size, repeated at its end
+  out_.u32le(0);   // no palette entries
+  out_.u32le(16);  // their offset
+  out_.u32le(20);  // this record's size, repeated at its end
   endRecord();
-  patchU32(kHeaderBytesOffset, static_cast<std::uint32_t>(bytes_.size()));
-  patchU32(kHeaderRecordsOffset, records_);
-  const auto handles = static_cast<std::uint32_t>(handlesInUse_.size());
-  bytes_[kHeaderHandlesOffset] = static_cast<std::byte>(handles & 0xFF);
-  bytes_[kHeaderHandlesOffset + 1] = static_cast<std::byte>((handles >> 8) & 0xFF);
-  return std::move(bytes_);
+  out_.patchU32(kHeaderBytesOffset, static_cast<std::uint32_t>(out_.size()));
+  out_.patchU32(kHeaderRecordsOffset, records_);
+  // The handle count and the reserved zero after it, as one 32-bit field.
+  out_.patchU32(kHeaderHandlesOffset, static_cast<std::uint32_t>(handlesInUse_.size()) & 0xFFFF);
+  return out_.take();
 }
 
 void EmfWriter::beginRecord(std::uint32_t recordType) {
-  recordStart_ = bytes_.size();
-  u32(recordType);
-  u32(0);  // size, patched by endRecord()
+  recordStart_ = out_.size();
+  out_.u32le(recordType);
+  out_.u32le(0);  // size, patched by endRecord()
 }
 
 void EmfWriter::endRecord() {
-  while ((bytes_.size() - recordStart_) % 4 != 0) u8(0);
-  patchU32(recordStart_ + 4, static_cast<std::uint32_t>(bytes_.size() - recordStart_));
+  while ((out_.size() - recordStart_) % 4 != 0) out_.u8(0);
+  out_.patchU32(recordStart_ + 4, static_cast<std::uint32_t>(out_.size() - recordStart_));
   ++records_;
 }
 
-void EmfWriter::u8(std::uint8_t value) { bytes_.push_back(static_cast<std::byte>(value)); }
-
-void EmfWriter::u16(std::uint16_t value) {
-  u8(static_cast<std::uint8_t>(value & 0xFF));
-  u8(static_cast<std::uint8_t>(value >> 8));
-}
-
-void EmfWriter::u32(std::uint32_t value) {
-  u16(static_cast<std::uint16_t>(value & 0xFFFF));
-  u16(static_cast<std::uint16_t>(value >> 16));
-}
-
 void EmfWriter::rectL(const emf::RectL& rect) {
-  i32(rect.left);
-  i32(rect.top);
-  i32(rect.right);
-  i32(rect.bottom);
-}
-
-void EmfWriter::colorRef(QColor colour) {
-  u32(static_cast<std::uint32_t>(colour.red()) | (static_cast<std::uint32_t>(colour.green()) << 8) |
-      (static_cast<std::uint32_t>(colour.blue()) << 16));
-}
-
-void EmfWriter::patchU32(std::size_t offset, std::uint32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);
+  out_.i32le(rect.left);
+  out_.i32le(rect.top);
+  out_.i32le(rect.right);
+  out_.i32le(rect.bottom);
 }
 
 void EmfWriter::pointRecord(std::uint32_t recordType, QPoint point) {
   beginRecord(recordType);
-  i32(point.x());
-  i32(point.y());
+  out_.i32le(point.x());
+  out_.i32le(point.y());
   endRecord();
 }
 
@@ -265,7 +243,7 @@ void EmfWriter::rectRecord(std::uint32_t recordType, const emf::RectL& rect) {
 
 void EmfWriter::valueRecord(std::uint32_t recordType, std::uint32_t value) {
   beginRecord(recordType);
-  u32(value);
+  out_.u32le(value);
   endRecord();
 }
 

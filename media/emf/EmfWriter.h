@@ -8,12 +8,13 @@
 //
 //   EmfWriter writer;
 //   writer.begin({0, 0, 10049, 6689}, QSize(800, 600), QSize(217, 163));
-//   const auto pen = writer.createPen(emf::gdi::PS_SOLID, 1, Qt::black);
+//   const auto pen = writer.createPen(gdi::PS_SOLID, 1, Qt::black);
 //   writer.selectObject(pen);
 //   writer.rectangle({10, 10, 200, 120});
 //   const std::vector<std::byte> file = writer.finish();
 
 #include "media/emf/EmfRecords.h"
+#include "media/gdi/ByteWriter.h"
 
 #include <QColor>
 #include <QPoint>
@@ -88,19 +89,13 @@ class EmfWriter {
  private:
   void beginRecord(std::uint32_t type);
   void endRecord();
-  void u8(std::uint8_t value);
-  void u16(std::uint16_t value);
-  void u32(std::uint32_t value);
-  void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
   void rectL(const emf::RectL& rect);
-  void colorRef(QColor colour);
-  void patchU32(std::size_t offset, std::uint32_t value);
   void pointRecord(std::uint32_t type, QPoint point);
   void rectRecord(std::uint32_t type, const emf::RectL& rect);
   void valueRecord(std::uint32_t type, std::uint32_t value);
   std::uint32_t takeHandle();
 
-  std::vector<std::byte> bytes_;
+  gdi::ByteWriter out_;
   std::size_t recordStart_ = 0;
   std::uint32_t records_ = 0;
   std::vector<bool> handlesInUse_{true};  // index 0 is the metafile itself

@@ -1,6 +1,6 @@
 #include "media/wmf/WmfBitmapPainter.h"
 
-#include "media/wmf/WmfRasterOp.h"
+#include "media/gdi/RasterOp.h"
 #include "media/wmf/WmfShapePainter.h"
 
 #include <QPainter>
@@ -9,7 +9,7 @@ namespace wmf {
 
 namespace {
 
-using Paint = RasterPlan::Paint;
+using Paint = gdi::RasterPlan::Paint;
 
 // `image` with every pixel of colour `key` transparent.
 QImage keyedOut(const QImage& image, QRgb key) {
@@ -65,7 +65,7 @@ void paintPatBlt(const PaintTarget& target, const DeviceContext& dc, const Logic
                  const PatBlt& blt) {
   const QRectF dest = mapping.mapXywh(blt.dest);
   if (!dest.intersects(target.visible)) return;
-  const RasterPlan plan = planFor(binaryOpForPattern(blt.rop), target.rasterOps);
+  const gdi::RasterPlan plan = gdi::planFor(gdi::binaryOpForPattern(blt.rop), target.rasterOps);
   QPainter& painter = target.painter;
   QBrush brush = qtBrush(dc.brush);
   switch (plan.paint) {
@@ -85,7 +85,7 @@ void paintBitmap(const PaintTarget& target, const DeviceContext& dc, const Logic
                  const BitmapBlt& blt) {
   const QRectF dest = mapping.mapXywh(blt.dest);
   if (!dest.intersects(target.visible)) return;
-  const RasterPlan plan = planFor(binaryOpForBitmap(blt.rop), target.rasterOps);
+  const gdi::RasterPlan plan = gdi::planFor(gdi::binaryOpForBitmap(blt.rop), target.rasterOps);
   if (plan.paint == Paint::Nothing) return;
   QPainter& painter = target.painter;
   if (!drawsSource(plan.paint)) {

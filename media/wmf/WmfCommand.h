@@ -7,6 +7,7 @@
 //
 // Coordinates are the file's logical units; the player maps them.
 
+#include "media/gdi/GdiConstants.h"
 #include "media/wmf/WmfObjects.h"
 
 #include <QColor>
@@ -91,10 +92,10 @@ struct SetPixel { QPoint point; QColor colour; };
 
 // ExtTextOut options.
 namespace TextOption {
-inline constexpr std::uint16_t Opaque = 0x0002;
-inline constexpr std::uint16_t Clipped = 0x0004;
-inline constexpr std::uint16_t GlyphIndex = 0x0010;
-inline constexpr std::uint16_t Pdy = 0x2000;
+inline constexpr std::uint16_t Opaque = gdi::ETO_OPAQUE;
+inline constexpr std::uint16_t Clipped = gdi::ETO_CLIPPED;
+inline constexpr std::uint16_t GlyphIndex = gdi::ETO_GLYPH_INDEX;
+inline constexpr std::uint16_t Pdy = gdi::ETO_PDY;
 }  // namespace TextOption
 
 // TextOut and ExtTextOut: characters decoded in the selected font's

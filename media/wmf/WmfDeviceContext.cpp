@@ -61,7 +61,7 @@ void ClipArea::exclude(const QRectF& area) {
 }
 
 DeviceContext::DeviceContext() {
-  brush.logBrush.colorRef = ColorRef{255, 255, 255, 0};
+  brush.logBrush.colorRef = gdi::ColorRef{255, 255, 255, 0};
 }
 
 void DeviceContextStack::save() {

@@ -1,10 +1,9 @@
 #include "media/wmf/WmfFontMapper.h"
 
 #include "media/wmf/WmfCharset.h"
-#include "base/FontSubstitution.h"
+#include "media/gdi/FontMapping.h"
 
 #include <QPaintDevice>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -19,67 +18,24 @@ constexpr double kMinVisibleEm = 0.3;
 constexpr double kMaxEm = 4096;
 // A font that gives no height gets the system font's cell, in screen pixels.
 constexpr double kDefaultCellPixels = 16;
-constexpr int kNormalWeight = 400;
 
-constexpr std::uint8_t kFixedPitch = 0x01;
-constexpr std::uint8_t kFamilyRoman = 0x10;
-constexpr std::uint8_t kFamilyModern = 0x30;
-constexpr std::uint8_t kFamilyScript = 0x40;
-
-// Faces the substitution table does not know: by the family the font
-// declares, then by words in the name.
-QString familyByKind(const FontValue& font) {
-  const std::uint8_t pitchAndFamily = font.logFont.pitchAndFamily;
-  const std::uint8_t family = pitchAndFamily & 0xF0;
-  if ((pitchAndFamily & 0x03) == kFixedPitch || family == kFamilyModern) return QStringLiteral("Liberation Mono");
-  if (family == kFamilyRoman) return QStringLiteral("Liberation Serif");
-  if (family == kFamilyScript) return QStringLiteral("Z003");
-  static const QStringList monoWords{"Courier", "Mono", "Console", "Terminal", "Fixed"};
-  static const QStringList serifWords{"Times", "Roman", "Serif", "Garamond", "Bookman", "Georgia", "Century",
-                                      "Palatino", "Book Antiqua", "Cambria"};
-  for (const QString& word : monoWords) {
-    if (font.face.contains(word, Qt::CaseInsensitive)) return QStringLiteral("Liberation Mono");
-  }
-  if (font.face.contains(QLatin1String("Sans"), Qt::CaseInsensitive)) return {};
-  for (const QString& word : serifWords) {
-    if (font.face.contains(word, Qt::CaseInsensitive)) return QStringLiteral("Liberation Serif");
-  }
-  return {};
-}
-
-// Cell height to character (em) height, from the face's own ascent and descent.
-double emPerCell(const QFont& font) {
-  QFont probe(font);
-  probe.setPixelSize(100);
-  const QFontMetricsF metrics(probe);
-  const double cell = metrics.ascent() + metrics.descent();
-  return cell > 0 ? 100.0 / cell : 1.0;
-}
-
-// Negative heights give the character height, positive ones the cell height.
 double emPixels(const FontObject& logFont, const QFont& font, double scaleY, double naturalPixel) {
-  if (logFont.height < 0) return -static_cast<double>(logFont.height) * scaleY;
-  const double cell = logFont.height > 0 ? logFont.height * scaleY : kDefaultCellPixels * naturalPixel;
-  return cell * emPerCell(font);
+  if (logFont.height != 0) return gdi::emPixelsForHeight(logFont.height, scaleY, font);
+  return kDefaultCellPixels * naturalPixel * gdi::emPerCell(font);
 }
 
-// Glyphs between a quarter and four times their own width: real fonts ask for
-// far less, and extreme stretches make the glyph rasteriser fail.
-constexpr int kMinStretch = 25;
-constexpr int kMaxStretch = 400;
-
+// Stretches the glyphs so that their average width is `averageWidth`.
 void stretchToWidth(QFont& font, double averageWidth, QPaintDevice* device) {
-  const double natural = QFontMetricsF(font, device).averageCharWidth();
+  const double natural = gdi::weightedAverageCharWidth(QFontMetricsF(font, device));
   if (natural <= 0) return;
-  const double stretch = std::clamp(100 * averageWidth / natural, double(kMinStretch), double(kMaxStretch));
-  font.setStretch(static_cast<int>(std::lround(stretch)));
+  font.setStretch(gdi::scaledStretch(100, averageWidth / natural));
 }
 
 DeviceFont makeDeviceFont(const FontValue& value, double scaleX, double scaleY, double naturalPixel,
                           QPaintDevice* device) {
   const FontObject& logFont = value.logFont;
   QFont font(installedFamilyFor(value));
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.weight == 0 ? kNormalWeight : logFont.weight, 1, 1000)));
+  font.setWeight(gdi::fontWeight(logFont.weight));
   font.setItalic(logFont.italic != 0);
   font.setKerning(false);
   const double em = emPixels(logFont, font, std::abs(scaleY), naturalPixel);
@@ -98,12 +54,7 @@ DeviceFont makeDeviceFont(const FontValue& value, double scaleX, double scaleY, 
 
 QString installedFamilyFor(const FontValue& font) {
   if (isSymbolEncodedFace(font.face)) return QStringLiteral("Standard Symbols PS");
-  const QByteArray utf8 = font.face.toUtf8();
-  const std::string_view chosen = substituteFace(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  if (chosen == substituteFace(std::string_view{})) {
-    if (QString byKind = familyByKind(font); !byKind.isEmpty()) return byKind;
-  }
-  return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+  return gdi::installedFamily(font.face, font.logFont.pitchAndFamily);
 }
 
 const DeviceFont& FontMapper::fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,

@@ -3,14 +3,11 @@
 // lowest free slot, SelectObject and DeleteObject name slots by index.
 // Parsing runs the table, so the draw commands carry the objects themselves.
 
+#include "media/gdi/HandleTable.h"
 #include "media/wmf/WmfCommand.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <set>
 #include <variant>
-#include <vector>
 
 namespace wmf {
 
@@ -20,18 +17,14 @@ struct UnusedObject {};
 
 using TableObject = std::variant<UnusedObject, PenObject, BrushValue, SharedFont>;
 
-class ObjectTable {
- public:
-  // The table grows as objects are made, up to the 65535 slots an index can
-  // name, so files that understate the header's NumberOfObjects still work.
-  void create(TableObject object);
-  // The object in slot `index`, or nothing for an empty or unknown slot.
-  const TableObject* find(std::uint16_t index) const;
-  void remove(std::uint16_t index);
+// The table grows as objects are made, up to the 65535 slots an index can
+// name, so files that understate the header's NumberOfObjects still work.
+inline constexpr std::size_t kMaxObjectSlots = 0xFFFF;
 
- private:
-  std::vector<std::optional<TableObject>> slots_;
-  std::set<std::size_t> freeSlots_;  // empty slots below slots_.size(), lowest first
-};
+using ObjectTable = gdi::HandleTable<TableObject>;
 
 }  // namespace wmf
+
+// Made once, in WmfObjectTable.cpp: GCC 12 inlining the variant moves
+// elsewhere warns of uninitialised members that are not.
+extern template class gdi::HandleTable<wmf::TableObject>;

@@ -5,7 +5,9 @@
 // write() puts them back in the same order.
 
 #include "media/ByteReader.h"
-#include "media/wmf/WmfByteWriter.h"
+#include "media/gdi/ByteWriter.h"
+#include "media/gdi/ColorRef.h"
+#include "media/gdi/LogFont.h"
 
 #include <QColor>
 #include <QByteArray>
@@ -13,21 +15,6 @@
 #include <cstdint>
 
 namespace wmf {
-
-// ColorRef: red, green and blue bytes and a reserved byte (palette flags,
-// which a true-colour player ignores).
-struct ColorRef {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  std::uint8_t reserved = 0;
-
-  static ColorRef read(ByteReader& in);
-  static ColorRef fromQColor(const QColor& colour);
-  void write(ByteWriter& out) const;
-  QColor toQColor() const { return QColor(red, green, blue); }
-  constexpr bool operator==(const ColorRef&) const = default;
-};
 
 // Rect: Left, Top, Right, Bottom, 16-bit signed, in logical units. GDI fills
 // up to but not including the right and bottom edges.
@@ -38,7 +25,7 @@ struct Rect {
   std::int16_t bottom = 0;
 
   static Rect read(ByteReader& in);
-  void write(ByteWriter& out) const;
+  void write(gdi::ByteWriter& out) const;
   constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -65,10 +52,10 @@ inline constexpr std::uint16_t JoinMask = 0xF000;
 struct PenObject {
   std::uint16_t penStyle = PenStyle::Solid;
   std::int16_t width = 0;
-  ColorRef colorRef;
+  gdi::ColorRef colorRef;
 
   static PenObject read(ByteReader& in);
-  void write(ByteWriter& out) const;
+  void write(gdi::ByteWriter& out) const;
   constexpr bool operator==(const PenObject&) const = default;
 };
 
@@ -86,11 +73,11 @@ inline constexpr std::uint16_t DibPatternPt = 6;
 // brushes).
 struct LogBrush {
   std::uint16_t brushStyle = BrushStyle::Solid;
-  ColorRef colorRef;
+  gdi::ColorRef colorRef;
   std::uint16_t brushHatch = 0;
 
   static LogBrush read(ByteReader& in);
-  void write(ByteWriter& out) const;
+  void write(gdi::ByteWriter& out) const;
   constexpr bool operator==(const LogBrush&) const = default;
 };
 
@@ -123,25 +110,12 @@ inline constexpr std::uint8_t Oem = 255;
 // Underline, StrikeOut, CharSet, OutPrecision, ClipPrecision, Quality,
 // PitchAndFamily, then Facename: at most 32 bytes, NUL-terminated, and often
 // cut short by the end of the record.
-struct FontObject {
-  std::int16_t height = 0;
-  std::int16_t width = 0;
-  std::int16_t escapement = 0;
-  std::int16_t orientation = 0;
-  std::int16_t weight = 0;
-  std::uint8_t italic = 0;
-  std::uint8_t underline = 0;
-  std::uint8_t strikeOut = 0;
-  std::uint8_t charSet = CharacterSet::Ansi;
-  std::uint8_t outPrecision = 0;
-  std::uint8_t clipPrecision = 0;
-  std::uint8_t quality = 0;
-  std::uint8_t pitchAndFamily = 0;
+struct FontObject : gdi::LogFont {
   QByteArray facename;  // the bytes before the NUL, in the font's own charset
 
   // Reads the fixed fields and whatever part of the face name `in` holds.
   static FontObject read(ByteReader& in);
-  void write(ByteWriter& out) const;
+  void write(gdi::ByteWriter& out) const;
   bool operator==(const FontObject&) const = default;
 };
 

@@ -1,7 +1,9 @@
 #include "media/wmf/WmfRecordParser.h"
 
 #include "media/wmf/WmfCharset.h"
-#include "media/wmf/WmfDib.h"
+#include "media/gdi/DibDecoder.h"
+#include "media/gdi/GdiConstants.h"
+#include "media/wmf/WmfBitmap16.h"
 #include "media/wmf/WmfRecords.h"
 
 #include <cstdlib>
@@ -13,7 +15,7 @@ namespace {
 constexpr std::uint16_t kOpaqueBkMode = 2;
 constexpr std::uint16_t kWindingFill = 2;
 
-QColor readColour(ByteReader& in) { return ColorRef::read(in).toQColor(); }
+QColor readColour(ByteReader& in) { return gdi::ColorRef::read(in).toQColor(); }
 
 // One advance per character: the sum of the distances of its bytes.
 std::vector<QPointF> advancesPerCharacter(const std::vector<std::size_t>& byteCounts,
@@ -37,7 +39,7 @@ std::vector<QPointF> advancesPerCharacter(const std::vector<std::size_t>& byteCo
 
 // The source rectangle in the decoded (top row first) image, cut to the
 // image. StretchDIB counts the rows of a bottom-up DIB from the bottom.
-QRect sourceInImage(QRect source, const DecodedDib& dib, bool fromBottom) {
+QRect sourceInImage(QRect source, const gdi::DecodedDib& dib, bool fromBottom) {
   if (source.width() < 0) source = QRect(source.x() + source.width(), source.y(), -source.width(), source.height());
   if (source.height() < 0) source = QRect(source.x(), source.y() + source.height(), source.width(), -source.height());
   if (fromBottom && dib.bottomUp) {
@@ -49,9 +51,12 @@ QRect sourceInImage(QRect source, const DecodedDib& dib, bool fromBottom) {
 // The pattern of a pattern brush: a DIB, or for BS_PATTERN brushes as some
 // writers store them, a Bitmap16.
 MediaResult<QImage> decodePattern(const MetaDibCreatePatternBrush& record) {
-  ByteReader in(record.target);
-  if (record.style == BrushStyle::Pattern && !looksLikeDib(record.target)) return readBitmap16(in);
-  auto dib = readDib(in, record.style == BrushStyle::Pattern ? ColorUsage::RgbColors : record.colorUsage);
+  if (record.style == BrushStyle::Pattern && !gdi::looksLikeDib(record.target)) {
+    ByteReader in(record.target);
+    return readBitmap16(in);
+  }
+  auto dib = gdi::decodePackedDib(record.target, record.style == BrushStyle::Pattern ? gdi::DIB_RGB_COLORS
+                                                                                     : record.colorUsage);
   if (!dib) return dib.error();
   return dib->image;
 }
@@ -203,12 +208,12 @@ void RecordParser::onDeleteObject(ByteReader& in) {
 
 void RecordParser::onCreatePenIndirect(ByteReader& in) {
   const PenObject pen = PenObject::read(in);
-  if (in.ok()) objects_.create(pen);
+  if (in.ok()) objects_.addToLowestFree(pen);
 }
 
 void RecordParser::onCreateBrushIndirect(ByteReader& in) {
   const LogBrush brush = LogBrush::read(in);
-  if (in.ok()) objects_.create(BrushValue{brush, {}});
+  if (in.ok()) objects_.addToLowestFree(BrushValue{brush, {}});
 }
 
 void RecordParser::onCreateFontIndirect(ByteReader& in) {
@@ -217,10 +222,10 @@ void RecordParser::onCreateFontIndirect(ByteReader& in) {
   auto value = std::make_shared<FontValue>();
   value->face = decodeFacename(font.facename, font.charSet);
   value->logFont = std::move(font);
-  objects_.create(SharedFont(std::move(value)));
+  objects_.addToLowestFree(SharedFont(std::move(value)));
 }
 
-void RecordParser::onCreateUnusedObject(ByteReader&) { objects_.create(UnusedObject{}); }
+void RecordParser::onCreateUnusedObject(ByteReader&) { objects_.addToLowestFree(UnusedObject{}); }
 
 void RecordParser::onDibCreatePatternBrush(ByteReader& in) {
   const MetaDibCreatePatternBrush record = MetaDibCreatePatternBrush::read(in);
@@ -231,9 +236,9 @@ void RecordParser::onDibCreatePatternBrush(ByteReader& in) {
     return;
   }
   // An undrawable pattern still paints: a mid grey stands in for it.
-  BrushValue brush{LogBrush{BrushStyle::DibPatternPt, ColorRef{128, 128, 128, 0}, 0}, pattern.value()};
+  BrushValue brush{LogBrush{BrushStyle::DibPatternPt, gdi::ColorRef{128, 128, 128, 0}, 0}, pattern.value()};
   if (brush.pattern.isNull()) brush.logBrush.brushStyle = BrushStyle::Solid;
-  objects_.create(std::move(brush));
+  objects_.addToLowestFree(std::move(brush));
 }
 
 // --- drawing -------------------------------------------------------------------
@@ -302,8 +307,7 @@ void RecordParser::onBlit(ByteReader& in) {
 }
 
 void RecordParser::emitBitmap(const MetaBlit& record) {
-  ByteReader dibReader(record.dib);
-  auto dib = readDib(dibReader, record.colorUsage);
+  auto dib = gdi::decodePackedDib(record.dib, record.colorUsage);
   if (!dib) {
     error_ = dib.error();
     return;

@@ -79,7 +79,7 @@ class RecordParser {
   const FontValue& currentFont() const;
 
   std::vector<Command>& out_;
-  ObjectTable objects_;
+  ObjectTable objects_{kMaxObjectSlots};
   SharedFont font_;
   std::vector<SharedFont> savedFonts_;
   RecordType type_ = RecordType::Eof;

@@ -176,7 +176,7 @@ MetaDibCreatePatternBrush MetaDibCreatePatternBrush::read(ByteReader& in) {
 
 MetaSetPixel MetaSetPixel::read(ByteReader& in) {
   MetaSetPixel record;
-  record.colorRef = ColorRef::read(in);
+  record.colorRef = gdi::ColorRef::read(in);
   record.point = readPointYX(in);
   return record;
 }

@@ -110,7 +110,7 @@ struct MetaDibCreatePatternBrush {
 
 // META_SETPIXEL: ColorRef, Y, X.
 struct MetaSetPixel {
-  ColorRef colorRef;
+  gdi::ColorRef colorRef;
   QPoint point;
 
   static MetaSetPixel read(ByteReader& in);

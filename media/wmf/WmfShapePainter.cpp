@@ -1,6 +1,6 @@
 #include "media/wmf/WmfShapePainter.h"
 
-#include "media/wmf/WmfRasterOp.h"
+#include "media/gdi/RasterOp.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +14,7 @@ namespace wmf {
 
 namespace {
 
-using Paint = RasterPlan::Paint;
+using Paint = gdi::RasterPlan::Paint;
 
 // Wider pens only cost the stroker time: nothing a picture shows needs them.
 constexpr double kMaxPenWidth = 1e5;
@@ -99,7 +99,7 @@ void paintShape(const PaintTarget& target, const DeviceContext& dc, const Logica
   QPen pen = qtPen(dc.pen, mapping.scaleX());
   const double margin = pen.widthF() + 1;
   if (!bounds.adjusted(-margin, -margin, margin, margin).intersects(target.visible)) return;
-  const RasterPlan plan = planFor(binaryOpForDrawMode(dc.drawMode), target.rasterOps);
+  const gdi::RasterPlan plan = gdi::planFor(gdi::binaryOpForDrawMode(dc.drawMode), target.rasterOps);
   if (plan.paint == Paint::Nothing) return;
   QBrush brush = filled ? qtBrush(dc.brush) : QBrush();
   recolour(pen, brush, plan.paint);

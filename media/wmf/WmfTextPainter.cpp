@@ -1,5 +1,8 @@
 #include "media/wmf/WmfTextPainter.h"
 
+#include "media/gdi/GdiConstants.h"
+#include "media/gdi/TextAlign.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -39,23 +42,6 @@ RunLayout layoutFromFont(const TextRun& run, const DeviceContext& dc, const Logi
   }
   layout.end = QPointF(x, 0);
   return layout;
-}
-
-// The offset of the run's start from the reference point: horizontal
-// alignment against the run's length, vertical against the font's cell.
-QPointF alignmentOffset(std::uint16_t align, const RunLayout& layout, const QFontMetricsF& metrics) {
-  QPointF offset;
-  switch (align & TextAlign::HorizontalMask) {
-    case TextAlign::Center: offset = -layout.end / 2; break;
-    case TextAlign::Right: offset = -layout.end; break;
-    default: break;
-  }
-  switch (align & TextAlign::VerticalMask) {
-    case TextAlign::Baseline: break;
-    case TextAlign::Bottom: offset.ry() -= metrics.descent(); break;
-    default: offset.ry() += metrics.ascent(); break;
-  }
-  return offset;
 }
 
 void drawLine(QPainter& painter, double fromX, double toX, double y, double thickness, const QColor& colour) {
@@ -113,7 +99,7 @@ const FontValue& defaultFontValue() {
 std::optional<QPointF> paintText(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping,
                                  FontMapper& fonts, const TextRun& run) {
   QPainter& painter = target.painter;
-  const bool useCurrentPosition = (dc.textAlign & TextAlign::UpdateCp) != 0;
+  const bool useCurrentPosition = (dc.textAlign & gdi::TA_UPDATECP) != 0;
   const QPointF reference = useCurrentPosition ? dc.currentPosition : QPointF(run.reference);
   const FontValue& fontValue = dc.font ? *dc.font : defaultFontValue();
   const DeviceFont& font =
@@ -134,13 +120,13 @@ std::optional<QPointF> paintText(const PaintTarget& target, const DeviceContext&
     frame.rotate(-font.escapementDegrees);
     painter.setTransform(frame, true);
     const QRectF visibleInFrame = frame.inverted().mapRect(target.visible);
-    drawRun(target, dc, font, run, layout, alignmentOffset(dc.textAlign, layout, font.metrics), visibleInFrame);
+    drawRun(target, dc, font, run, layout, gdi::textAlignOffset(dc.textAlign, layout.end, font.metrics.ascent(), font.metrics.descent()), visibleInFrame);
   }
   painter.restore();
 
   if (!useCurrentPosition) return std::nullopt;
   const double advanceX = mapping.scaleX() != 0 ? layout.end.x() / mapping.scaleX() : 0;
-  return dc.currentPosition + QPointF(advanceX, 0);
+  return dc.currentPosition + QPointF(gdi::currentPositionShift(dc.textAlign, advanceX), 0);
 }
 
 }  // namespace wmf

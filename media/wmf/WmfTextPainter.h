@@ -14,17 +14,6 @@
 
 namespace wmf {
 
-// Text alignment flags (SetTextAlign).
-namespace TextAlign {
-inline constexpr std::uint16_t UpdateCp = 0x0001;
-inline constexpr std::uint16_t Right = 0x0002;
-inline constexpr std::uint16_t Center = 0x0006;
-inline constexpr std::uint16_t HorizontalMask = 0x0006;
-inline constexpr std::uint16_t Bottom = 0x0008;
-inline constexpr std::uint16_t Baseline = 0x0018;
-inline constexpr std::uint16_t VerticalMask = 0x0018;
-}  // namespace TextAlign
-
 // Draws `run`. Returns the new current position (logical units) when the
 // alignment says to use and update it.
 std::optional<QPointF> paintText(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping,

@@ -2,7 +2,8 @@
 
 #include "media/wmf/WmfCharset.h"
 #include "media/wmf/WmfCommand.h"
-#include "media/wmf/WmfDib.h"
+#include "media/gdi/DibWriter.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/wmf/WmfHeader.h"
 #include "media/wmf/WmfRecordType.h"
 
@@ -23,21 +24,21 @@ std::int16_t saturate(long long value) {
 }
 
 // Y then X, as the point records store them.
-void writePointYX(ByteWriter& out, QPoint point) {
+void writePointYX(gdi::ByteWriter& out, QPoint point) {
   out.i16le(saturate(point.y()));
   out.i16le(saturate(point.x()));
 }
 
 // x, y, width, height as the bit-block records store them: height, width, y, x.
-void writeBlitRect(ByteWriter& out, const QRect& rect) {
+void writeBlitRect(gdi::ByteWriter& out, const QRect& rect) {
   out.i16le(saturate(rect.height()));
   out.i16le(saturate(rect.width()));
   writePointYX(out, rect.topLeft());
 }
 
 // The mask of a picture with alpha: black where it is opaque, white around it.
-void writeMaskDib(ByteWriter& out, const QImage& image) {
-  writeDib1(out, image.width(), image.height(), [&](int x, int y) { return qAlpha(image.pixel(x, y)) < 128; });
+void writeMaskDib(gdi::ByteWriter& out, const QImage& image) {
+  gdi::writeDib1(out, image.width(), image.height(), [&](int x, int y) { return qAlpha(image.pixel(x, y)) < 128; });
 }
 
 // The picture itself, black where it is transparent.
@@ -57,13 +58,13 @@ QImage paintPart(const QImage& image) {
 class WmfWriter::Record {
  public:
   explicit Record(RecordType type) : type_(type) {}
-  ByteWriter& parameters() { return parameters_; }
+  gdi::ByteWriter& parameters() { return parameters_; }
   RecordType type() const { return type_; }
-  const ByteWriter& bytes() const { return parameters_; }
+  const gdi::ByteWriter& bytes() const { return parameters_; }
 
  private:
   RecordType type_;
-  ByteWriter parameters_;
+  gdi::ByteWriter parameters_;
 };
 
 WmfWriter::WmfWriter(const QRect& boundsTwips)
@@ -72,7 +73,7 @@ WmfWriter::WmfWriter(const QRect& boundsTwips)
               saturate(static_cast<long long>(boundsTwips.top()) + boundsTwips.height())} {}
 
 void WmfWriter::append(const Record& record) {
-  const ByteWriter& parameters = record.bytes();
+  const gdi::ByteWriter& parameters = record.bytes();
   const auto words = static_cast<std::uint32_t>(3 + (parameters.size() + 1) / 2);
   records_.u32le(words);
   records_.u16le(static_cast<std::uint16_t>(record.type()));
@@ -137,13 +138,13 @@ void WmfWriter::deleteObject(ObjectHandle handle) {
 
 void WmfWriter::setTextColor(const QColor& colour) {
   Record record(RecordType::SetTextColor);
-  ColorRef::fromQColor(colour).write(record.parameters());
+  gdi::ColorRef::fromQColor(colour).write(record.parameters());
   append(record);
 }
 
 void WmfWriter::setBkColor(const QColor& colour) {
   Record record(RecordType::SetBkColor);
-  ColorRef::fromQColor(colour).write(record.parameters());
+  gdi::ColorRef::fromQColor(colour).write(record.parameters());
   append(record);
 }
 
@@ -168,7 +169,7 @@ void WmfWriter::setStretchBltMode(std::uint16_t mode) {
 void WmfWriter::extTextOut(QPoint at, const QByteArray& text, std::span<const std::int16_t> dx, std::uint16_t options,
                            const std::optional<Rect>& rect) {
   Record record(RecordType::ExtTextOut);
-  ByteWriter& out = record.parameters();
+  gdi::ByteWriter& out = record.parameters();
   writePointYX(out, at);
   const auto length = static_cast<std::int16_t>(std::min<qsizetype>(text.size(), std::numeric_limits<std::int16_t>::max()));
   out.i16le(length);
@@ -199,20 +200,20 @@ void WmfWriter::patBlt(const QRect& rect, std::uint32_t rasterOperation) {
 
 void WmfWriter::stretchDib(const QRect& dest, const QImage& image, std::uint32_t rasterOperation) {
   Record record(RecordType::StretchDib);
-  ByteWriter& out = record.parameters();
+  gdi::ByteWriter& out = record.parameters();
   out.u32le(rasterOperation);
-  out.u16le(ColorUsage::RgbColors);
+  out.u16le(gdi::DIB_RGB_COLORS);
   writeBlitRect(out, image.rect());
   writeBlitRect(out, dest);
-  writeDib24(out, image);
+  gdi::writeDib24(out, image);
   append(record);
 }
 
 void WmfWriter::maskedStretchDib(const QRect& dest, const QImage& image) {
   Record mask(RecordType::StretchDib);
-  ByteWriter& out = mask.parameters();
+  gdi::ByteWriter& out = mask.parameters();
   out.u32le(RasterOperation::SrcAnd);
-  out.u16le(ColorUsage::RgbColors);
+  out.u16le(gdi::DIB_RGB_COLORS);
   writeBlitRect(out, image.rect());
   writeBlitRect(out, dest);
   writeMaskDib(out, image);
@@ -230,7 +231,7 @@ void WmfWriter::restoreDc(int savedDc) {
 
 void WmfWriter::intersectClipRect(const Rect& rect) {
   Record record(RecordType::IntersectClipRect);
-  ByteWriter& out = record.parameters();
+  gdi::ByteWriter& out = record.parameters();
   out.i16le(rect.bottom);
   out.i16le(rect.right);
   out.i16le(rect.top);
@@ -240,7 +241,7 @@ void WmfWriter::intersectClipRect(const Rect& rect) {
 
 void WmfWriter::escapeComment(const QByteArray& comment) {
   Record record(RecordType::Escape);
-  ByteWriter& out = record.parameters();
+  gdi::ByteWriter& out = record.parameters();
   const auto length = static_cast<std::uint16_t>(std::min<qsizetype>(comment.size(), 0x7FFF));
   out.u16le(kMfComment);
   out.u16le(length);
@@ -258,7 +259,7 @@ std::vector<std::byte> WmfWriter::finish() {
   header.numberOfObjects = static_cast<std::uint16_t>(slots_.size());
   header.maxRecord = std::max(maxRecordWords_, kEofWords);
 
-  ByteWriter file;
+  gdi::ByteWriter file;
   placeable.write(file);
   header.write(file);
   file.bytes(records_.data());

@@ -7,6 +7,7 @@
 // Coordinates are logical units of the window the caller sets; values beyond
 // the 16-bit range the format stores are saturated.
 
+#include "media/gdi/GdiConstants.h"
 #include "media/wmf/WmfObjects.h"
 
 #include <QByteArray>
@@ -27,16 +28,16 @@ namespace wmf {
 
 // Ternary raster operations the program's pictures use.
 namespace RasterOperation {
-inline constexpr std::uint32_t SrcCopy = 0x00CC0020;
-inline constexpr std::uint32_t SrcPaint = 0x00EE0086;
-inline constexpr std::uint32_t SrcAnd = 0x008800C6;
-inline constexpr std::uint32_t SrcInvert = 0x00660046;
-inline constexpr std::uint32_t NotSrcCopy = 0x00330008;
-inline constexpr std::uint32_t PatCopy = 0x00F00021;
-inline constexpr std::uint32_t PatInvert = 0x005A0049;
-inline constexpr std::uint32_t DstInvert = 0x00550009;
-inline constexpr std::uint32_t Blackness = 0x00000042;
-inline constexpr std::uint32_t Whiteness = 0x00FF0062;
+inline constexpr std::uint32_t SrcCopy = gdi::SRCCOPY;
+inline constexpr std::uint32_t SrcPaint = gdi::SRCPAINT;
+inline constexpr std::uint32_t SrcAnd = gdi::SRCAND;
+inline constexpr std::uint32_t SrcInvert = gdi::SRCINVERT;
+inline constexpr std::uint32_t NotSrcCopy = gdi::NOTSRCCOPY;
+inline constexpr std::uint32_t PatCopy = gdi::PATCOPY;
+inline constexpr std::uint32_t PatInvert = gdi::PATINVERT;
+inline constexpr std::uint32_t DstInvert = gdi::DSTINVERT;
+inline constexpr std::uint32_t Blackness = gdi::BLACKNESS;
+inline constexpr std::uint32_t Whiteness = gdi::WHITENESS;
 }  // namespace RasterOperation
 
 class WmfWriter {
@@ -101,7 +102,7 @@ class WmfWriter {
   ObjectHandle takeSlot(std::uint8_t charSet);
 
   Rect bounds_;
-  ByteWriter records_;
+  gdi::ByteWriter records_;
   std::uint32_t maxRecordWords_ = 0;
   std::vector<Slot> slots_;
   std::uint8_t selectedCharSet_ = CharacterSet::Ansi;

@@ -6,7 +6,7 @@
 #include "media/ByteReader.h"
 #include "media/emf/EmfCommands.h"
 #include "media/emf/EmfDecoder.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfHeader.h"
 #include "media/emf/EmfParser.h"
 #include "media/emf/EmfRecordType.h"
@@ -196,7 +196,7 @@ void ChartCompilerTest::onlyChartRecordsAppear() {
   int texts = 0;
   for (const emf::Command& command : document.commands) {
     if (const auto* value = std::get_if<emf::SetDcValue>(&command); value && value->which == emf::DcValue::BkMode) {
-      transparent = value->value == emf::gdi::TRANSPARENT;
+      transparent = value->value == gdi::TRANSPARENT;
     }
     if (const auto* drawn = std::get_if<emf::DrawText>(&command)) {
       QVERIFY(transparent);

@@ -3,7 +3,7 @@
 // would; bitmaps compose by their raster operation.
 
 #include "EmfTestFiles.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfRecordType.h"
 
 #include <QtTest>
@@ -12,7 +12,6 @@
 
 using namespace emftest;
 using emf::RecordType;
-namespace gdi = emf::gdi;
 
 Q_DECLARE_METATYPE(std::vector<std::byte>)
 

@@ -6,7 +6,7 @@
 // centres, rectangles leave out their right and bottom edges.
 
 #include "EmfTestFiles.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfHeader.h"
 
 #include <QPainterPath>
@@ -16,7 +16,6 @@
 #include <functional>
 
 using namespace emftest;
-namespace gdi = emf::gdi;
 
 namespace {
 

@@ -230,10 +230,10 @@ class WmfParsingTest : public QObject {
   // Objects go to the lowest free slot, and a select names what is there now.
   void objectHandlesReuseFreedSlots() {
     WmfWriter writer(QRect(0, 0, 1500, 1500));
-    const auto red = writer.createPen(PenObject{PenStyle::Solid, 1, ColorRef{255, 0, 0, 0}});
+    const auto red = writer.createPen(PenObject{PenStyle::Solid, 1, gdi::ColorRef{255, 0, 0, 0}});
     const auto brush = writer.createBrush(LogBrush{});
     writer.deleteObject(red);
-    const auto blue = writer.createPen(PenObject{PenStyle::Solid, 3, ColorRef{0, 0, 255, 0}});
+    const auto blue = writer.createPen(PenObject{PenStyle::Solid, 3, gdi::ColorRef{0, 0, 255, 0}});
     QCOMPARE(blue, red);
     QCOMPARE(brush, WmfWriter::ObjectHandle(1));
     writer.selectObject(blue);

@@ -6,7 +6,7 @@
 // pixel.
 
 #include "WmfTestFiles.h"
-#include "media/wmf/WmfRasterOp.h"
+#include "media/gdi/RasterOp.h"
 #include "media/wmf/WmfWriter.h"
 
 #include <QPainter>
@@ -65,6 +65,14 @@ Bytes paletteBitmap(int bitCount, int colours, const std::vector<std::int32_t>& 
   return rawRecord(RecordType::StretchDib,
                    joined(joined({0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0}, dibHeaderWords(2, 2, bitCount, colours)),
                           paletteAndRows));
+}
+
+// The same bitmap with its rows run-length encoded (BI_RLE8 or BI_RLE4).
+Bytes runLengthBitmap(int bitCount, int colours, const std::vector<std::int32_t>& paletteAndRuns) {
+  std::vector<std::int32_t> header = dibHeaderWords(2, 2, bitCount, colours);
+  header[8] = bitCount == 8 ? 1 : 2;  // Compression, low word
+  return rawRecord(RecordType::StretchDib,
+                   joined(joined({0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0}, header), paletteAndRuns));
 }
 
 const Bytes kNullPen = rawRecord(RecordType::CreatePenIndirect, {5, 0, 0, 0, 0});
@@ -227,21 +235,21 @@ class WmfPlayingTest : public QObject {
   void withoutRasterOperationsTheNearestPlainDrawing_data() {
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("paint");
-    using Paint = RasterPlan::Paint;
-    QTest::newRow("SRCAND leaves white out") << int(binaryOpForBitmap(RasterOperation::SrcAnd))
+    using Paint = gdi::RasterPlan::Paint;
+    QTest::newRow("SRCAND leaves white out") << int(gdi::binaryOpForBitmap(RasterOperation::SrcAnd))
                                              << int(Paint::SourceKeyWhite);
-    QTest::newRow("SRCPAINT leaves black out") << int(binaryOpForBitmap(RasterOperation::SrcPaint))
+    QTest::newRow("SRCPAINT leaves black out") << int(gdi::binaryOpForBitmap(RasterOperation::SrcPaint))
                                                << int(Paint::SourceKeyBlack);
-    QTest::newRow("DSTINVERT draws nothing") << int(binaryOpForPattern(RasterOperation::DstInvert))
+    QTest::newRow("DSTINVERT draws nothing") << int(gdi::binaryOpForPattern(RasterOperation::DstInvert))
                                              << int(Paint::Nothing);
-    QTest::newRow("NOTSRCCOPY needs no destination") << int(binaryOpForBitmap(RasterOperation::NotSrcCopy))
+    QTest::newRow("NOTSRCCOPY needs no destination") << int(gdi::binaryOpForBitmap(RasterOperation::NotSrcCopy))
                                                      << int(Paint::InvertedSource);
   }
 
   void withoutRasterOperationsTheNearestPlainDrawing() {
     QFETCH(int, op);
     QFETCH(int, paint);
-    QCOMPARE(int(planFor(static_cast<BinaryOp>(op), false).paint), paint);
+    QCOMPARE(int(gdi::planFor(static_cast<gdi::BinaryOp>(op), false).paint), paint);
   }
 
   // Palette bitmaps: bits from the most significant, rows bottom-up. Each
@@ -258,6 +266,11 @@ class WmfPlayingTest : public QObject {
                             << QColor(Qt::green);
     QTest::newRow("8 bits") << paletteBitmap(8, 3, joined(palette, words({1, 2, 0, 0, 0, 1, 0, 0})))
                             << QColor(Qt::green);
+    // Runs from the bottom row: one pixel each, end of line, end of bitmap.
+    QTest::newRow("8 bits, run-length encoded")
+        << runLengthBitmap(8, 3, joined(palette, words({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}))) << QColor(Qt::green);
+    QTest::newRow("4 bits, run-length encoded")
+        << runLengthBitmap(4, 3, joined(palette, words({2, 0x12, 0, 0, 2, 0x01, 0, 1}))) << QColor(Qt::green);
   }
 
   void paletteBitmapsShowTheirColours() {

@@ -48,7 +48,7 @@ QImage painted(const Paint& paint) {
 }
 
 WmfWriter::ObjectHandle selectBrush(WmfWriter& writer, QColor colour) {
-  const auto brush = writer.createBrush(LogBrush{BrushStyle::Solid, ColorRef::fromQColor(colour), 0});
+  const auto brush = writer.createBrush(LogBrush{BrushStyle::Solid, gdi::ColorRef::fromQColor(colour), 0});
   writer.selectObject(brush);
   return brush;
 }

@@ -1,14 +1,13 @@
 #include "tools/charts/ChartCanvas.h"
 
 #include "media/emf/EmfCommands.h"
-#include "media/emf/EmfGdiConstants.h"
+#include "media/gdi/GdiConstants.h"
 #include "base/FontSubstitution.h"
 
 #include <QFontMetricsF>
 
 #include <cmath>
 
-namespace gdi = emf::gdi;
 
 namespace {
 

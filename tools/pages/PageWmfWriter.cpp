@@ -122,7 +122,7 @@ class PageEmitter {
     const QRgb rgb = colour.rgb();
     auto found = std::find_if(brushes_.begin(), brushes_.end(), [&](const auto& entry) { return entry.first == rgb; });
     if (found == brushes_.end()) {
-      const wmf::LogBrush brush{wmf::BrushStyle::Solid, wmf::ColorRef::fromQColor(colour), 0};
+      const wmf::LogBrush brush{wmf::BrushStyle::Solid, gdi::ColorRef::fromQColor(colour), 0};
       brushes_.emplace_back(rgb, writer_.createBrush(brush));
       found = std::prev(brushes_.end());
     }

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace wmf {
+namespace gdi {
 
 // A binary operation as its truth table: bit (2s + d) is the result for
 // source bit s and destination bit d. 0xC copies the source, 0xA keeps the
@@ -44,4 +44,8 @@ struct RasterPlan {
 
 RasterPlan planFor(BinaryOp op, bool surfaceHasRasterOps);
 
-}  // namespace wmf
+// Whether a ternary operation reads the source bitmap, or the selected brush.
+bool ropUsesSource(std::uint32_t rasterOperation);
+bool ropUsesPattern(std::uint32_t rasterOperation);
+
+}  // namespace gdi

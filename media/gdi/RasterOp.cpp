@@ -1,8 +1,8 @@
-#include "media/wmf/WmfRasterOp.h"
+#include "media/gdi/RasterOp.h"
 
 #include <array>
 
-namespace wmf {
+namespace gdi {
 
 namespace {
 
@@ -61,6 +61,18 @@ BinaryOp binaryOpForPattern(std::uint32_t rasterOperation) {
   return static_cast<BinaryOp>((index & 0x3) | ((index >> 2) & 0xC));
 }
 
+bool ropUsesSource(std::uint32_t rasterOperation) {
+  // The results differ somewhere between source 0 and source 1.
+  const std::uint32_t index = (rasterOperation >> 16) & 0xFF;
+  return (((index >> 2) ^ index) & 0x33) != 0;
+}
+
+bool ropUsesPattern(std::uint32_t rasterOperation) {
+  // The results differ somewhere between pattern 0 and pattern 1.
+  const std::uint32_t index = (rasterOperation >> 16) & 0xFF;
+  return (((index >> 4) ^ index) & 0x0F) != 0;
+}
+
 RasterPlan planFor(BinaryOp op, bool surfaceHasRasterOps) {
   switch (op & 0xF) {
     case 0x0: return {Paint::Black};
@@ -74,4 +86,4 @@ RasterPlan planFor(BinaryOp op, bool surfaceHasRasterOps) {
   return {Paint::Composite, kCompositeModes[op & 0xF]};
 }
 
-}  // namespace wmf
+}  // namespace gdi

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace emf::gdi {
+namespace gdi {
 
 // Pen styles: line style, end cap, join and type bits.
 inline constexpr std::uint32_t PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4,
@@ -63,7 +63,8 @@ inline constexpr std::uint32_t SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCA
                                PATCOPY = 0x00F00021, PATPAINT = 0x00FB0A09, PATINVERT = 0x005A0049,
                                DSTINVERT = 0x00550009, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062;
 
-// DIB colour table usage.
-inline constexpr std::uint32_t DIB_RGB_COLORS = 0, DIB_PAL_COLORS = 1;
+// DIB colour table usage: RGBQuad entries, 16-bit indices into the logical
+// palette, or no table at all.
+inline constexpr std::uint32_t DIB_RGB_COLORS = 0, DIB_PAL_COLORS = 1, DIB_PAL_INDICES = 2;
 
-}  // namespace emf::gdi
+}  // namespace gdi

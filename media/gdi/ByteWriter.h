@@ -1,13 +1,14 @@
 #pragma once
-// Builds metafile bytes field by field, little-endian: the writing twin of
-// ByteReader, used by the metafile writer and by the on-disk objects' write().
+// Builds a file image field by field, little-endian: the writing twin of
+// ByteReader, for the metafile writers, the bitmap, icon and cursor writers
+// and the item packer.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-namespace wmf {
+namespace gdi {
 
 class ByteWriter {
  public:
@@ -24,9 +25,15 @@ class ByteWriter {
   void i32le(std::int32_t value) { u32le(static_cast<std::uint32_t>(value)); }
   void bytes(std::span<const std::byte> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
   void zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, std::byte{0}); }
-  // Pads to a whole number of 16-bit words, as every record must be.
+  // Pads to a whole number of 16-bit words, as every WMF record must be.
   void padToWord() {
     if (bytes_.size() % 2 != 0) u8(0);
+  }
+  // Overwrites four bytes already written: sizes known only once a record
+  // or file is complete. Nothing happens past the end.
+  void patchU32(std::size_t offset, std::uint32_t value) {
+    if (offset > bytes_.size() || bytes_.size() - offset < 4) return;
+    for (std::size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);
   }
 
   std::size_t size() const { return bytes_.size(); }
@@ -37,4 +44,4 @@ class ByteWriter {
   std::vector<std::byte> bytes_;
 };
 
-}  // namespace wmf
+}  // namespace gdi
