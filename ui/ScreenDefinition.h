@@ -6,11 +6,11 @@
 // or the inside of the frame holding the control). Controls are listed front to
 // back: the first listed lies on top.
 
-#include "ui/Colour.h"
-#include "ui/EventHandler.h"
-#include "ui/DesignFont.h"
-#include "ui/ScreenId.h"
 #include "base/Twips.h"
+#include "ui/Colour.h"
+#include "ui/DesignFont.h"
+#include "ui/EventHandler.h"
+#include "ui/ScreenId.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 #include "media/emf/EmfPicture.h"
 
-#include "media/emf/EmfPlayer.h"
 #include "base/Twips.h"
+#include "media/emf/EmfPlayer.h"
 
 EmfPicture::EmfPicture(emf::EmfDocument document)
     : document_(std::move(document)), naturalSize_(emf::naturalSizeTwips(document_.header)) {}

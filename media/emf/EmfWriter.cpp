@@ -31,6 +31,8 @@ std::int16_t clamp16(int value) {
 
 }  // namespace
 
+namespace emf {
+
 void EmfWriter::begin(const emf::RectL& frame, QSize devicePixels, QSize deviceMillimetres) {
   out_ = gdi::ByteWriter();
   records_ = 0;
@@ -257,3 +259,5 @@ std::uint32_t EmfWriter::takeHandle() {
   }
   return index;
 }
+
+}  // namespace emf

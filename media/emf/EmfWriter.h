@@ -6,7 +6,7 @@
 // end-of-file record. finish() fills in the header's byte, record and
 // handle counts.
 //
-//   EmfWriter writer;
+//   emf::EmfWriter writer;
 //   writer.begin({0, 0, 10049, 6689}, QSize(800, 600), QSize(217, 163));
 //   const auto pen = writer.createPen(gdi::PS_SOLID, 1, Qt::black);
 //   writer.selectObject(pen);
@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace emf {
 
 class EmfWriter {
  public:
@@ -100,3 +102,5 @@ class EmfWriter {
   std::uint32_t records_ = 0;
   std::vector<bool> handlesInUse_{true};  // index 0 is the metafile itself
 };
+
+}  // namespace emf

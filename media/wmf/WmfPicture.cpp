@@ -1,7 +1,7 @@
 #include "media/wmf/WmfPicture.h"
 
-#include "media/wmf/WmfPlayer.h"
 #include "base/Twips.h"
+#include "media/wmf/WmfPlayer.h"
 
 #include <QPainter>
 

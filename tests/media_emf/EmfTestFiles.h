@@ -25,7 +25,7 @@ inline const QSize kDeviceMillimetres{254, 254};
 inline constexpr emf::RectL kFrame{0, 0, 6350, 5080};
 inline const QSize kPictureSize{240, 192};
 
-inline void beginPicture(EmfWriter& writer) { writer.begin(kFrame, kDevicePixels, kDeviceMillimetres); }
+inline void beginPicture(emf::EmfWriter& writer) { writer.begin(kFrame, kDevicePixels, kDeviceMillimetres); }
 
 using RawRecord = std::vector<std::uint32_t>;  // type, then the fields
 
@@ -35,7 +35,7 @@ inline void appendWord(std::vector<std::byte>& out, std::uint32_t word) {
 
 // The writer's header, `records` with their sizes filled in, then EOF.
 inline std::vector<std::byte> fileWith(std::initializer_list<RawRecord> records, bool withEof = true) {
-  EmfWriter writer;
+  emf::EmfWriter writer;
   beginPicture(writer);
   std::vector<std::byte> frame = writer.finish();
   constexpr std::size_t kEofBytes = 20;

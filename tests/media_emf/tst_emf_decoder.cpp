@@ -82,7 +82,7 @@ void TestEmfDecoder::malformedFilesGiveErrors_data() {
   QTest::newRow("first record not a header") << bytesOf({t(RecordType::SetBkMode), 12, 1}) << "header record";
   QTest::newRow("no EMF signature") << patched(valid, 40, 0x12345678) << "signature";
   QTest::newRow("header runs past the end") << std::vector<std::byte>(valid.begin(), valid.begin() + 60) << "past the end";
-  EmfWriter emptyFrame;
+  emf::EmfWriter emptyFrame;
   emptyFrame.begin({0, 0, 0, 0}, kDevicePixels, kDeviceMillimetres);
   QTest::newRow("empty frame") << emptyFrame.finish() << "frame";
   QTest::newRow("record size below 8") << patched(valid, kHeaderBytes + 4, 4) << "bad record size";

@@ -23,7 +23,7 @@ constexpr std::uint32_t kStock = 0x80000000u;
 
 struct Scene {
   const char* name;
-  std::function<void(EmfWriter&)> write;
+  std::function<void(emf::EmfWriter&)> write;
   std::function<void(QPainter&)> paint;
 };
 
@@ -46,14 +46,14 @@ void gdiRectangle(QPainter& p, int l, int t, int r, int b, QColor fill, std::opt
 
 const std::array<Scene, 8> kScenes{{
     {"rectangle with pen and brush",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.selectObject(w.createPen(gdi::PS_SOLID, 1, Qt::black));
        w.selectObject(w.createBrush(gdi::BS_SOLID, QColor(200, 30, 30)));
        w.rectangle({20, 30, 120, 90});
      },
      [](QPainter& p) { gdiRectangle(p, 20, 30, 120, 90, QColor(200, 30, 30), Qt::black); }},
     {"polygon with the null stock pen",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.selectObject(kStock | gdi::NULL_PEN);
        w.selectObject(w.createBrush(gdi::BS_SOLID, QColor(30, 60, 200)));
        const std::array<QPoint, 4> points{QPoint(10, 10), QPoint(150, 20), QPoint(120, 170), QPoint(30, 120)};
@@ -65,7 +65,7 @@ const std::array<Scene, 8> kScenes{{
        p.drawPolygon(QPolygonF({QPointF(10, 10), QPointF(150, 20), QPointF(120, 170), QPointF(30, 120)}));
      }},
     {"lines from the current position",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.selectObject(w.createPen(gdi::PS_SOLID, 0, QColor(0, 128, 0)));
        w.moveTo({10, 20});
        w.lineTo({200, 20});
@@ -80,7 +80,7 @@ const std::array<Scene, 8> kScenes{{
        p.drawLine(QPointF(15.5, 40.5), QPointF(15.5, 180.5));
      }},
     {"window and viewport origins move the drawing",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.setWindowOrg({100, 50});
        w.setViewportOrg({10, 20});
        w.selectObject(kStock | gdi::NULL_PEN);
@@ -89,14 +89,14 @@ const std::array<Scene, 8> kScenes{{
      },
      [](QPainter& p) { p.fillRect(QRectF(10, 20, 59, 39), Qt::black); }},
     {"window extent has no effect in MM_TEXT",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.setWindowExt({1000, 500});
        w.selectObject(kStock | gdi::GRAY_BRUSH);
        w.rectangle({40, 40, 100, 100});
      },
      [](QPainter& p) { gdiRectangle(p, 40, 40, 100, 100, QColor(0x80, 0x80, 0x80), Qt::black); }},
     {"clip rectangles intersect and exclude",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.intersectClipRect({20, 20, 180, 150});
        w.excludeClipRect({60, 60, 100, 100});
        w.selectObject(kStock | gdi::NULL_PEN);
@@ -108,7 +108,7 @@ const std::array<Scene, 8> kScenes{{
        p.fillRect(QRectF(0, 0, 240, 192), QColor(250, 200, 0));
      }},
     {"RestoreDC brings back the wider clip",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.selectObject(kStock | gdi::NULL_PEN);
        w.selectObject(kStock | gdi::BLACK_BRUSH);
        w.saveDC();
@@ -123,7 +123,7 @@ const std::array<Scene, 8> kScenes{{
        p.fillRect(QRectF(150, 100, 50, 50), Qt::black);
      }},
     {"wide pens have round joins",
-     [](EmfWriter& w) {
+     [](emf::EmfWriter& w) {
        w.selectObject(w.createPen(gdi::PS_SOLID, 7, QColor(120, 0, 120)));
        w.selectObject(kStock | gdi::NULL_BRUSH);
        w.rectangle({30, 30, 200, 160});
@@ -165,8 +165,8 @@ QImage drawnDirectly(const std::function<void(QPainter&)>& paint) {
   return image;
 }
 
-QImage writtenAndPlayed(const std::function<void(EmfWriter&)>& write) {
-  EmfWriter writer;
+QImage writtenAndPlayed(const std::function<void(emf::EmfWriter&)>& write) {
+  emf::EmfWriter writer;
   beginPicture(writer);
   write(writer);
   return render(writer.finish());
@@ -246,8 +246,8 @@ void TestEmfRoundTrip::textInkLandsWhereDrawn() {
   std::vector<std::int32_t> dx;
   if (spaced) dx.assign(static_cast<std::size_t>(text.size()), 16);
 
-  const QImage played = writtenAndPlayed([&](EmfWriter& w) {
-    EmfWriter::Font logical;
+  const QImage played = writtenAndPlayed([&](emf::EmfWriter& w) {
+    emf::EmfWriter::Font logical;
     logical.height = -20;
     logical.escapement = escapement;
     logical.face = QStringLiteral("Arial");
@@ -281,8 +281,8 @@ void TestEmfRoundTrip::textInkLandsWhereDrawn() {
 }
 
 void TestEmfRoundTrip::opaqueTextFillsItsCell() {
-  const QImage played = writtenAndPlayed([](EmfWriter& w) {
-    EmfWriter::Font logical;
+  const QImage played = writtenAndPlayed([](emf::EmfWriter& w) {
+    emf::EmfWriter::Font logical;
     logical.height = -20;
     w.selectObject(w.createFont(logical));
     w.setBkMode(gdi::OPAQUE);
@@ -296,7 +296,7 @@ void TestEmfRoundTrip::opaqueTextFillsItsCell() {
 }
 
 void TestEmfRoundTrip::headerCountsBytesRecordsAndHandles() {
-  EmfWriter writer;
+  emf::EmfWriter writer;
   beginPicture(writer);
   const std::uint32_t pen = writer.createPen(gdi::PS_SOLID, 1, Qt::black);
   const std::uint32_t brush = writer.createBrush(gdi::BS_SOLID, Qt::red);
@@ -316,7 +316,7 @@ void TestEmfRoundTrip::headerCountsBytesRecordsAndHandles() {
 
 void TestEmfRoundTrip::naturalSizeComesFromTheFrame() {
   // frmGrafici.Image1.Picture: a 65.41 x 86.90 mm frame.
-  EmfWriter writer;
+  emf::EmfWriter writer;
   writer.begin({0, 0, 6541, 8690}, QSize(800, 600), QSize(217, 163));
   const auto file = writer.finish();
   const auto picture = decodeEmf(file);

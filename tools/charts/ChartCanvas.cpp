@@ -1,8 +1,8 @@
 #include "tools/charts/ChartCanvas.h"
 
+#include "base/FontSubstitution.h"
 #include "media/emf/EmfCommands.h"
 #include "media/gdi/GdiConstants.h"
-#include "base/FontSubstitution.h"
 
 #include <QFontMetricsF>
 
@@ -155,7 +155,7 @@ void ChartCanvas::useFont(const ChartFont& font, bool vertical) {
                           .arg(font.italic)
                           .arg(vertical);
   if (font_ && font_->key == key) return;
-  EmfWriter::Font logFont;
+  emf::EmfWriter::Font logFont;
   logFont.height = -pixelSize(font);  // the character height, as the program sizes its fonts
   logFont.weight = font.bold ? 700 : 400;
   logFont.italic = font.italic;

@@ -1,6 +1,6 @@
 #pragma once
 // The surface the chart drawers paint on: filled polygons, lines and text,
-// recorded as an enhanced metafile through EmfWriter. Logical units are
+// recorded as an enhanced metafile through emf::EmfWriter. Logical units are
 // pixels of a 96-dots-per-inch reference device, so a chart shown at its
 // natural size maps one unit onto one screen pixel and its text is set at
 // whole pixel sizes. Pens, brushes and fonts are made only when the colour
@@ -57,7 +57,7 @@ class ChartCanvas {
   void useTextColour(QColor colour);
   void writeText(QPointF reference, const QString& text, const ChartFont& font, QColor colour, bool vertical);
 
-  EmfWriter writer_;
+  emf::EmfWriter writer_;
   QSizeF size_;
   struct Selected {
     std::uint32_t handle = 0;

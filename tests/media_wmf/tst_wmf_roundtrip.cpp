@@ -213,4 +213,4 @@ class WmfRoundTripTest : public QObject {
 };
 
 QTEST_MAIN(WmfRoundTripTest)
-#include "tst_wmf_round_trip.moc"
+#include "tst_wmf_roundtrip.moc"
