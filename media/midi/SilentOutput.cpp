@@ -2,6 +2,8 @@
 
 #include <fluidsynth.h>
 
+#include <pthread.h>
+
 #include <chrono>
 #include <vector>
 
@@ -24,6 +26,9 @@ SilentOutput::~SilentOutput() {
 }
 
 void SilentOutput::run() {
+  // Named, so that a look at the program's threads from outside shows the
+  // piece being rendered.
+  pthread_setname_np(pthread_self(), kSilentOutputThreadName);
   std::vector<float> left(kPeriodFrames), right(kPeriodFrames);
   const auto period = std::chrono::nanoseconds(std::int64_t{kPeriodFrames} * 1'000'000'000 / sampleRate_);
   auto deadline = std::chrono::steady_clock::now();

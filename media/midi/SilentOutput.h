@@ -9,6 +9,9 @@
 
 struct _fluid_synth_t;
 
+// The name of the thread that renders into the silence.
+inline constexpr char kSilentOutputThreadName[] = "olio-silence";
+
 class SilentOutput {
  public:
   explicit SilentOutput(_fluid_synth_t* synth, int sampleRate);

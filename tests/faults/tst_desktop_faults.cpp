@@ -4,6 +4,8 @@
 // ends, leaving no process behind, when the display goes away. Waits are in
 // wall-clock time: asking the X server for its windows takes a process each.
 
+#include "media/midi/SilentOutput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -81,15 +83,15 @@ QStringList processesMarked(const QByteArray& marker) {
   return found;
 }
 
-// FluidSynth's MIDI player keeps time on a thread of its own, named "timer",
-// while the anthem plays: the sign, seen from outside, that the program has
-// opened the piece on its loader thread and gone on to play it.
+// The thread that renders the anthem into the silence (these runs reach no
+// sound server): the sign, seen from outside, that the program has opened
+// the piece on its loader thread and its synthesizer runs.
 bool anthemPlays(const QByteArray& marker) {
   for (const QString& pid : processesMarked(marker)) {
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-      if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "timer") return true;
+      if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == kSilentOutputThreadName) return true;
     }
   }
   return false;
@@ -100,6 +102,9 @@ bool anthemPlays(const QByteArray& marker) {
 QByteArray markRun(QProcessEnvironment& environment) {
   const QString mark = QUuid::createUuid().toString(QUuid::Id128);
   environment.insert("OLIO_FAULT_RUN", mark);
+  // No sound server, whatever the machine runs: the anthem goes to the silence.
+  environment.insert("PULSE_SERVER", "unix:/nonexistent/olio-fault-run");
+  environment.insert("PIPEWIRE_REMOTE", "/nonexistent/olio-fault-run");
   return "OLIO_FAULT_RUN=" + mark.toLatin1();
 }
 
