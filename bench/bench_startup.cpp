@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,8 +30,9 @@ double median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Each probe gets a runtime folder of its own: the program's one-copy lock
-// lives there, and a probe ends without removing it.
+// Each run gets a fresh runtime folder: the program's one-copy lock lives
+// there, and a probe ends without removing it, where a program that ended
+// would have.
 class Probe {
  public:
   explicit Probe(const char* program) : program_(QString::fromUtf8(program)) {}
@@ -66,14 +68,15 @@ class Probe {
 
  private:
   void prepare(QProcess& process) const {
+    runtime_ = std::make_unique<QTemporaryDir>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   }
 
   QString program_;
-  QTemporaryDir runtime_;
+  mutable std::unique_ptr<QTemporaryDir> runtime_;
 };
 
 void BM_StartToTitlePainted(benchmark::State& state) {

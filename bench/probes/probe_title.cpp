@@ -11,6 +11,7 @@
 #include "FirstPaintSignal.h"
 #include "ResidentMemory.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/QtProgramLifetime.h"
@@ -76,6 +77,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   application.setQuitOnLastWindowClosed(false);
 
+  AfterFirstPaint titleOnView(2000);
+  const auto openAfterTitle = [&titleOnView](std::function<void()> open) { titleOnView.run(std::move(open)); };
+
   const EmbeddedPictureLibrary pictures(builtInItems());
   MessageBoxInformation information;
   QtProgramLifetime lifetime;
@@ -84,7 +88,7 @@ int main(int argc, char* argv[]) {
       .pictures = pictures,
       .information = information,
       .lifetime = lifetime,
-      .makeMediaPlayer = [] { return std::make_unique<FluidSynthSequencer>(); },
+      .makeMediaPlayer = [&] { return std::make_unique<FluidSynthSequencer>(SoundSetup{}, openAfterTitle); },
       .programFolder = [] { return QStringLiteral(OLIO_ANTHEM_FOLDER); },
       .printer = &printer,
   };
@@ -101,5 +105,8 @@ int main(int argc, char* argv[]) {
   FirstPaintSignal signal(afterFirstPaint);
   registry.screen(ScreenId::frmTitolo).window().clientArea().installEventFilter(&signal);
   registry.start();
+  if (registry.isShown(ScreenId::frmTitolo)) {
+    titleOnView.watch(registry.screen(ScreenId::frmTitolo).window().clientArea());
+  }
   return application.exec();
 }

@@ -8,10 +8,11 @@
 #include <thread>
 
 struct _fluid_synth_t;
+struct FluidSynthLibrary;
 
 class SilentOutput {
  public:
-  explicit SilentOutput(_fluid_synth_t* synth, int sampleRate);
+  SilentOutput(const FluidSynthLibrary& fluid, _fluid_synth_t* synth, int sampleRate);
   ~SilentOutput();
   SilentOutput(const SilentOutput&) = delete;
   SilentOutput& operator=(const SilentOutput&) = delete;
@@ -19,6 +20,7 @@ class SilentOutput {
  private:
   void run();
 
+  const FluidSynthLibrary& fluid_;
   _fluid_synth_t* synth_;
   int sampleRate_;
   std::mutex mutex_;
