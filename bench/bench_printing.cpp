@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -129,7 +130,12 @@ int pagesWithTheirWords(const QString& pdf, ScreenRegistry& registry, const std:
     const auto id = screenNamed(pages[page]);
     const QString expected = id ? openingWords(registry.screen(*id).window()) : QString();
     const QString text = pageText(pdf, static_cast<int>(page) + 1);
-    if (!expected.isEmpty() && text.contains(expected)) {
+    // Word by word: a chart's labels on one line come out of pdftotext in
+    // an order of their own.
+    const QStringList words = expected.split(u' ', Qt::SkipEmptyParts);
+    const bool allThere =
+        !words.isEmpty() && std::ranges::all_of(words, [&text](const QString& word) { return text.contains(word); });
+    if (allThere) {
       ++found;
     } else {
       std::fprintf(stderr, "page %zu (%s): \"%s\" not found as text\n", page + 1, pages[page].c_str(),
@@ -189,6 +195,11 @@ void BM_PrintAllToPdf(benchmark::State& state) {
   state.counters["ratio"] = median(ms) / median(referenceMs);
   state.counters["pdf_mb"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
   state.counters["pages"] = double(printer->pages().size());
+  // OLIO_BENCH_KEEP_PDF=FILE keeps the document for a look (pdfimages -list).
+  if (const QString keep = qEnvironmentVariable("OLIO_BENCH_KEEP_PDF"); !keep.isEmpty()) {
+    QFile::remove(keep);
+    QFile::copy(pdf, keep);
+  }
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
     state.SetLabel("pdftotext missing: text not checked (tools/install-deps.sh test)");
   } else {
