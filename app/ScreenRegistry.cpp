@@ -4,6 +4,8 @@
 #include "app/Screen.h"
 #include "ui/ScreenWindow.h"
 
+#include <QBackingStore>
+
 #include <exception>
 
 ScreenRegistry::ScreenRegistry(ScreenCatalogue catalogue, const PlatformServices& services)
@@ -70,7 +72,13 @@ void ScreenRegistry::toggleFullScreen() {
 
 void ScreenRegistry::hide(ScreenId id) {
   if (quitting_) return;
-  screen(id).window().hide();
+  ScreenWindow& window = screen(id).window();
+  window.hide();
+  // A hidden screen keeps no picture of the whole window: its next show
+  // paints it afresh anyway (the client area drops its own surface on
+  // hiding), and forty kept surfaces would be most of the program's memory.
+  // The toolkit gives the surface the window's size again before that paint.
+  if (QBackingStore* surface = window.backingStore()) surface->resize(QSize(1, 1));
 }
 
 void ScreenRegistry::goFromTo(ScreenId from, ScreenId to) {

@@ -1,11 +1,16 @@
 // The anthem and the flag: the cost of one tick of the flag (and that it
 // allocates nothing), and the share of a core the program takes while the
-// anthem plays and nothing else happens.
+// anthem plays on the title screen with its real pictures and nothing else
+// happens: into the silent output, and into the desktop's sound server
+// (bench/measure-as-user.sh starts PulseAudio with a null sink for it; the
+// figure says whether a stream of this process reached the server).
 
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/PictureLibrary.h"
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
 #include "media/midi/FluidSynthSequencer.h"
 #include "screens/Screens.h"
 #include "ui/InformationBox.h"
@@ -14,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +29,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +77,15 @@ const ControlDef& titleControl(std::string_view name) {
 
 QString anthemFolder() { return QStringLiteral(OLIO_ANTHEM_FOLDER); }
 
+// Whether the sound server has a playback stream from this process.
+bool streamOnTheSoundServer() {
+  QProcess pactl;
+  pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+  if (!pactl.waitForFinished(5000)) return false;
+  const QByteArray ours = QByteArray("application.process.id = \"") + QByteArray::number(::getpid()) + '"';
+  return pactl.readAllStandardOutput().contains(ours);
+}
+
 void BM_FlagTick(benchmark::State& state) {
   FlagPictures pictures;
   MessageBoxInformation information;
@@ -87,7 +104,7 @@ void BM_FlagTick(benchmark::State& state) {
 // Runs the program's title screen with the anthem playing for a few seconds
 // and reports the process's CPU time as a share of one core.
 void BM_CpuWhilePlaying(benchmark::State& state) {
-  FlagPictures pictures;
+  const EmbeddedPictureLibrary pictures(builtInItems());
   MessageBoxInformation information;
   Quiet lifetime;
   const auto output = state.range(0) == 0 ? SoundSetup::Output::Silent : SoundSetup::Output::Speakers;
@@ -98,7 +115,7 @@ void BM_CpuWhilePlaying(benchmark::State& state) {
       .makeMediaPlayer = [output] { return std::make_unique<FluidSynthSequencer>(SoundSetup{.output = output}); },
       .programFolder = anthemFolder,
   };
-  state.SetLabel(output == SoundSetup::Output::Silent ? "silent output" : "speakers (or silence)");
+  state.SetLabel(output == SoundSetup::Output::Silent ? "silent output" : "speakers");
   for (auto _ : state) {
     ScreenRegistry registry(screenCatalogue(), services);
     registry.start();
@@ -112,6 +129,7 @@ void BM_CpuWhilePlaying(benchmark::State& state) {
     const double cpu = double(cpuEnd.tv_sec - cpuStart.tv_sec) + double(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e9;
     state.counters["core_percent"] = 100.0 * cpu / (double(wall.nsecsElapsed()) / 1e9);
     state.counters["mode"] = registry.screen(ScreenId::frmTitolo).mediaPlayer("Multimedia").mode();
+    if (output == SoundSetup::Output::Speakers) state.counters["sound_server_stream"] = streamOnTheSoundServer();
   }
 }
 

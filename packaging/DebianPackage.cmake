@@ -17,11 +17,12 @@ nutrition, the oil markets, recipes and the producers of the school's own
 area. The title screen plays the national anthem; its pages can be printed.]=])
 
 # The libraries come from the binary; the rest is what the program looks for
-# at run time: the toolkit's display plugins, a General MIDI soundfont for
-# the anthem, and the typefaces its screens are drawn with.
+# at run time: FluidSynth and CUPS (opened when the anthem opens and when a
+# print ends, not linked), the toolkit's display plugins, a General MIDI
+# soundfont for the anthem, and the typefaces its screens are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-comic-neue, fonts-dancingscript, fonts-dejavu-core")
+    "libfluidsynth3, libcups2, qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-comic-neue, fonts-dancingscript, fonts-dejavu-core")
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

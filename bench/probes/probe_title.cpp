@@ -1,30 +1,112 @@
-// Starts exactly as the program does and reports the title screen's first
-// paint.
+// Starts exactly as the program does (app/main.cpp: the built-in pictures,
+// the anthem on FluidSynth with the soundfont, the program's fonts) and
+// reports the title screen's first paint.
+//   probe_title                reports the first paint
+//   probe_title --memory       reports resident memory with the title screen
+//                              shown and the anthem playing
+//   probe_title --memory-all   the same after every screen has been shown once
+//
+// The anthem is read from OLIO_ANTHEM_FOLDER, where the build writes it.
 
 #include "FirstPaintSignal.h"
+#include "ResidentMemory.h"
 
+#include "app/AfterFirstPaint.h"
+#include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/QtProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
-#include "media/PictureLibrary.h"
+#include "app/SingleInstance.h"
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
+#include "media/midi/FluidSynthSequencer.h"
+#include "print/QtPrinterService.h"
 #include "screens/Screens.h"
 #include "ui/InformationBox.h"
-#include "ui/PaintedLayer.h"
 #include "ui/ScreenWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+// Runs the event loop for a while: the windows shown paint, the anthem plays.
+void runEvents(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Waits until the anthem has really begun (its player is open and moving).
+void waitForTheAnthem(Screen& title) {
+  QElapsedTimer clock;
+  clock.start();
+  while (title.mediaPlayer("Multimedia").position() < 96 && clock.elapsed() < 10000) runEvents(20);
+  runEvents(200);
+}
+
+// Shows every screen once, as a visitor going through them all would, and
+// comes back to the title screen.
+void visitEveryScreen(ScreenRegistry& registry) {
+  ScreenId current = ScreenId::frmTitolo;
+  for (std::size_t slot = 1; slot < kScreenCount; ++slot) {
+    const auto next = static_cast<ScreenId>(slot);
+    registry.goFromTo(current, next);
+    runEvents(50);
+    current = next;
+  }
+  registry.goFromTo(current, ScreenId::frmTitolo);
+  runEvents(200);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   useProgramFonts();
   QApplication application(argc, argv);
+  application.setApplicationName(QStringLiteral("Olio"));
+  application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));
+  const QStringList arguments = QCoreApplication::arguments();
+  const bool memory = arguments.contains(QStringLiteral("--memory"));
+  const bool memoryAll = arguments.contains(QStringLiteral("--memory-all"));
+
+  const QString instanceFolder = singleInstanceFolder();
+  SingleInstance instance(instanceFolder, singleInstanceName(instanceFolder));
+  if (instance.claim() == SingleInstance::Claim::AlreadyRuns) return 1;  // never the benchmark's own doing
+  QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   application.setQuitOnLastWindowClosed(false);
-  const EmptyPictureLibrary pictures;
+
+  AfterFirstPaint titleOnView(2000);
+  const auto openAfterTitle = [&titleOnView](std::function<void()> open) { titleOnView.run(std::move(open)); };
+
+  const EmbeddedPictureLibrary pictures(builtInItems());
   MessageBoxInformation information;
   QtProgramLifetime lifetime;
-  ScreenRegistry registry(screenCatalogue(), {pictures, information, lifetime});
-  FirstPaintSignal signal;
+  QtPrinterService printer;
+  const PlatformServices services{
+      .pictures = pictures,
+      .information = information,
+      .lifetime = lifetime,
+      .makeMediaPlayer = [&] { return std::make_unique<FluidSynthSequencer>(SoundSetup{}, openAfterTitle); },
+      .programFolder = [] { return QStringLiteral(OLIO_ANTHEM_FOLDER); },
+      .printer = &printer,
+  };
+  ScreenRegistry registry(screenCatalogue(), services);
+
+  std::function<void()> afterFirstPaint;
+  if (memory || memoryAll) {
+    afterFirstPaint = [&registry, memoryAll] {
+      waitForTheAnthem(registry.screen(ScreenId::frmTitolo));
+      if (memoryAll) visitEveryScreen(registry);
+      reportResidentMemoryAndEnd();
+    };
+  }
+  FirstPaintSignal signal(afterFirstPaint);
   registry.screen(ScreenId::frmTitolo).window().clientArea().installEventFilter(&signal);
   registry.start();
+  if (registry.isShown(ScreenId::frmTitolo)) {
+    titleOnView.watch(registry.screen(ScreenId::frmTitolo).window().clientArea());
+  }
   return application.exec();
 }

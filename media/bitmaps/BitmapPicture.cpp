@@ -2,6 +2,8 @@
 
 #include "base/Twips.h"
 
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -13,6 +15,22 @@ bool isScaledOnly(const QTransform& transform) {
 }
 
 int roundToInt(double value) { return static_cast<int>(std::lround(value)); }
+
+// On paper a photograph needs no more dots than this: a page printed at 1200
+// dots an inch would otherwise carry its pictures at 16 times as many pixels,
+// a document of many megabytes for nothing the eye sees.
+constexpr int kPaperDotsPerInch = 300;
+
+// How large the scaled copy is made: the device's pixels, except on paper
+// (a printer's document and a PDF file alike are made by the PDF engine).
+QSize scaledCopySize(QPainter& painter, QSize devicePixels, QSize natural) {
+  const QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Pdf) return devicePixels;
+  const int deviceDpi = painter.device()->logicalDpiX();
+  if (deviceDpi <= kPaperDotsPerInch) return devicePixels;
+  const QSize onPaper = (QSizeF(devicePixels) * kPaperDotsPerInch / deviceDpi).toSize();
+  return onPaper.width() < natural.width() || onPaper.height() < natural.height() ? devicePixels : onPaper;
+}
 
 }  // namespace
 
@@ -34,14 +52,19 @@ void BitmapPicture::draw(QPainter& painter, QPoint topLeft) const {
 
 void BitmapPicture::drawScaled(QPainter& painter, const QRect& devicePixels) const {
   if (devicePixels.isEmpty()) return;
-  if (scaled_.size() != devicePixels.size()) {
-    scaled_ = image_.scaled(devicePixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QSize copySize = scaledCopySize(painter, devicePixels.size(), image_.size());
+  if (scaled_.size() != copySize) {
+    scaled_ = image_.scaled(copySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   // What lies between the painter's own coordinates and the device (the
   // pixel ratio, a widget's offset in its window), undone for this drawing.
   const QTransform beyondWorld = painter.worldTransform().inverted() * painter.deviceTransform();
   painter.save();
   painter.setWorldTransform(beyondWorld.inverted());
-  painter.drawImage(devicePixels.topLeft(), scaled_);
+  if (scaled_.size() == devicePixels.size()) {
+    painter.drawImage(devicePixels.topLeft(), scaled_);
+  } else {
+    painter.drawImage(devicePixels, scaled_);  // the printer's dots finish the scaling
+  }
   painter.restore();
 }

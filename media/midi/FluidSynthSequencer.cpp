@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 namespace {
 
 // How often a play is checked for having reached the end of the piece.
@@ -27,7 +29,8 @@ struct FluidSynthSequencer::OpenTicket {
   FluidSynthSequencer* owner;
 };
 
-FluidSynthSequencer::FluidSynthSequencer(SoundSetup setup) : setup_(std::move(setup)) {
+FluidSynthSequencer::FluidSynthSequencer(SoundSetup setup, OpeningDeferral deferOpening)
+    : setup_(std::move(setup)), deferOpening_(std::move(deferOpening)) {
   endWatch_.setInterval(kEndWatchMs);
   connect(&endWatch_, &QTimer::timeout, this, [this] { checkTheEnd(); });
 }
@@ -67,8 +70,24 @@ void FluidSynthSequencer::open() {
   }
   state_ = State::Opening;
   ticket_ = std::make_shared<OpenTicket>(OpenTicket{this});
-  opener_ = std::thread([ticket = ticket_, path = fileName_.toStdString(), setup = setup_] {
+  auto start = [ticket = ticket_] {
+    if (ticket->owner != nullptr) ticket->owner->startOpening(ticket);
+  };
+  if (deferOpening_) {
+    deferOpening_(std::move(start));
+  } else {
+    start();
+  }
+}
+
+void FluidSynthSequencer::startOpening(const std::shared_ptr<OpenTicket>& ticket) {
+  if (ticket != ticket_ || opener_.joinable()) return;  // a later open took its place
+  opener_ = std::thread([ticket, path = fileName_.toStdString(), setup = setup_] {
     std::shared_ptr<SynthEngine> engine = openPiece(path, setup);
+    // Reading the soundfont leaves megabytes of freed buffers in this
+    // thread's heap, which the C library would otherwise keep for the
+    // program's life.
+    malloc_trim(0);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [ticket, engine] {

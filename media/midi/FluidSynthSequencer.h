@@ -4,6 +4,11 @@
 // milliseconds) into the piece. Opening reads and checks the file on a worker
 // thread, so the interface never waits for a slow, huge or strange file; a
 // file that cannot be played leaves the player "not ready" (mode 524), silent.
+//
+// The program may hold the work of opening back (loading FluidSynth, the
+// soundfont and the audio output) until its first screen is on view: the
+// player is "opening" meanwhile and a Play waits for the end of it, as it
+// waits for a slow open.
 
 #include "media/MediaPlayer.h"
 #include "media/midi/SoundSetup.h"
@@ -11,6 +16,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -20,7 +26,10 @@ class FluidSynthSequencer final : public QObject, public MediaPlayer {
   Q_OBJECT
 
  public:
-  explicit FluidSynthSequencer(SoundSetup setup = {});
+  // Hands the work of opening on to run now or later, on this thread.
+  using OpeningDeferral = std::function<void(std::function<void()> open)>;
+
+  explicit FluidSynthSequencer(SoundSetup setup = {}, OpeningDeferral deferOpening = {});
   ~FluidSynthSequencer() override;
 
   void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
@@ -40,6 +49,7 @@ class FluidSynthSequencer final : public QObject, public MediaPlayer {
   struct OpenTicket;
 
   void open();
+  void startOpening(const std::shared_ptr<OpenTicket>& ticket);
   void opened(std::shared_ptr<SynthEngine> engine);
   void play();
   void stop(int notifyCode);
@@ -47,6 +57,7 @@ class FluidSynthSequencer final : public QObject, public MediaPlayer {
   void notifyLater(int code);
 
   SoundSetup setup_;
+  OpeningDeferral deferOpening_;
   QString deviceType_;
   QString fileName_;
   std::int32_t from_ = 0;

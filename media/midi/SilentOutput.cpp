@@ -1,6 +1,6 @@
 #include "media/midi/SilentOutput.h"
 
-#include <fluidsynth.h>
+#include "media/midi/FluidSynthLibrary.h"
 
 #include <pthread.h>
 
@@ -13,8 +13,9 @@ namespace {
 constexpr int kPeriodFrames = 4096;
 }  // namespace
 
-SilentOutput::SilentOutput(fluid_synth_t* synth, int sampleRate)
-    : synth_(synth), sampleRate_(sampleRate), thread_([this] { run(); }) {}
+SilentOutput::SilentOutput(const FluidSynthLibrary& fluid, fluid_synth_t* synth, int sampleRate)
+    : fluid_(fluid),
+      synth_(synth), sampleRate_(sampleRate), thread_([this] { run(); }) {}
 
 SilentOutput::~SilentOutput() {
   {
@@ -35,7 +36,7 @@ void SilentOutput::run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     lock.unlock();
-    fluid_synth_write_float(synth_, kPeriodFrames, left.data(), 0, 1, right.data(), 0, 1);
+    fluid_.synth_write_float(synth_, kPeriodFrames, left.data(), 0, 1, right.data(), 0, 1);
     lock.lock();
     deadline += period;
     wake_.wait_until(lock, deadline, [this] { return stopping_; });

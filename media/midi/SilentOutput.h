@@ -8,13 +8,14 @@
 #include <thread>
 
 struct _fluid_synth_t;
+struct FluidSynthLibrary;
 
 // The name of the thread that renders into the silence.
 inline constexpr char kSilentOutputThreadName[] = "olio-silence";
 
 class SilentOutput {
  public:
-  explicit SilentOutput(_fluid_synth_t* synth, int sampleRate);
+  SilentOutput(const FluidSynthLibrary& fluid, _fluid_synth_t* synth, int sampleRate);
   ~SilentOutput();
   SilentOutput(const SilentOutput&) = delete;
   SilentOutput& operator=(const SilentOutput&) = delete;
@@ -22,6 +23,7 @@ class SilentOutput {
  private:
   void run();
 
+  const FluidSynthLibrary& fluid_;
   _fluid_synth_t* synth_;
   int sampleRate_;
   std::mutex mutex_;

@@ -16,11 +16,12 @@ struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 struct _fluid_player_t;
 class SilentOutput;
+struct FluidSynthLibrary;
 
 class SynthEngine {
  public:
-  // Never fails: without a soundfont or an audio device the piece plays in
-  // silence.
+  // Without a soundfont or an audio device the piece plays in silence; fails
+  // (nullptr) only where FluidSynth itself cannot be loaded.
   static std::unique_ptr<SynthEngine> create(MidiPiece piece, const SoundSetup& setup);
   ~SynthEngine();
   SynthEngine(const SynthEngine&) = delete;
@@ -37,11 +38,12 @@ class SynthEngine {
   std::uint32_t currentTick() const;
 
  private:
-  explicit SynthEngine(MidiPiece piece);
+  SynthEngine(MidiPiece piece, const FluidSynthLibrary& fluid);
   // Called by the player, on the output's thread, each time its position moves.
   static int tickReached(void* engine, int tick);
 
   MidiPiece piece_;
+  const FluidSynthLibrary& fluid_;
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* synth_ = nullptr;
   _fluid_audio_driver_t* driver_ = nullptr;

@@ -34,6 +34,7 @@ class SynthEngineTest : public QObject {
   // piece goes on from there: also after it has played to its end.
   void playsFromWhereItIsToldAlsoAfterTheEnd() {
     const auto engine = SynthEngine::create(tune(), {SoundSetup::Output::Silent});
+    QVERIFY(engine);
     engine->playFrom(960);
     QCOMPARE(engine->currentTick(), 960u);
     QVERIFY(movesPast(*engine, 960));
@@ -49,6 +50,8 @@ class SynthEngineTest : public QObject {
   void restartsAndEndsWhileSounding() {
     for (int round = 0; round < 20; ++round) {
       const auto engine = SynthEngine::create(tune(), {SoundSetup::Output::Silent});
+      QVERIFY(engine);
+    QVERIFY(engine);
       engine->playFrom(0);
       QVERIFY(movesPast(*engine, 0));
       engine->playFrom(480);
