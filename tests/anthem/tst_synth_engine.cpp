@@ -51,7 +51,6 @@ class SynthEngineTest : public QObject {
     for (int round = 0; round < 20; ++round) {
       const auto engine = SynthEngine::create(tune(), {SoundSetup::Output::Silent});
       QVERIFY(engine);
-    QVERIFY(engine);
       engine->playFrom(0);
       QVERIFY(movesPast(*engine, 0));
       engine->playFrom(480);
