@@ -8,12 +8,23 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <optional>
 
 class QPaintDevice;
 
 namespace wmf {
+
+// Character advances in one font, each measured once: measuring a character
+// shapes it anew every time, and a picture's text repeats few characters.
+class AdvanceCache {
+ public:
+  double advance(const QFontMetricsF& metrics, const QString& character);
+
+ private:
+  QHash<QString, double> advances_;
+};
 
 struct DeviceFont {
   QFont font;
@@ -22,6 +33,7 @@ struct DeviceFont {
   bool strikeOut = false;
   double escapementDegrees = 0;  // counter-clockwise
   bool visible = true;           // false when the size rounds to nothing
+  AdvanceCache advances;
 };
 
 // The installed family that draws `font`'s face.
@@ -32,7 +44,7 @@ class FontMapper {
  public:
   // `naturalPixel`: painter units per screen pixel at the picture's natural
   // size, for fonts that give no height.
-  const DeviceFont& fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,
+  DeviceFont& fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,
                             QPaintDevice* device);
 
  private:

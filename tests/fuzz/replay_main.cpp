@@ -1,7 +1,10 @@
 // Feeds every file below the folders named on the command line to
 // LLVMFuzzerTestOneInput, once each: the fuzz targets' seeds and kept
-// regression cases, run as an ordinary test. Folders that do not exist are
+// regression cases, run as an ordinary test, each played onto the raster
+// canvas as well as the null device. Folders that do not exist are
 // skipped with a message.
+
+#include "FuzzCanvas.h"
 
 #include <QGuiApplication>
 
@@ -21,6 +24,7 @@ int main(int argc, char* argv[]) {
   // needs no display. It ends with main(), releasing what it holds.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  rasteriseEveryInput() = true;
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     const fs::path folder(argv[i]);
