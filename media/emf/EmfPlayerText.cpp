@@ -7,8 +7,6 @@
 #include "media/emf/EmfTextLayout.h"
 
 #include <QFontMetricsF>
-#include <QPaintEngine>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -47,18 +45,6 @@ bool glyphCacheCopes(const QTransform& transform, int pixelSize) {
   const double tolerance = 1e-3 * std::max(scale, 1e-12);
   const bool similarity = std::abs(a - d) <= tolerance && std::abs(b + c) <= tolerance;
   return similarity && scale > 0 && pixelSize * scale <= kMaxCachedGlyphPixels;
-}
-
-// The part of the painter's current coordinates that can show anything: the
-// device seen through the painter's transform, cut to its clip.
-QRectF visibleArea(const QPainter& painter) {
-  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
-  bool invertible = false;
-  const QTransform toUser = painter.deviceTransform().inverted(&invertible);
-  if (!invertible || device == nullptr) return QRectF(-1e9, -1e9, 2e9, 2e9);
-  QRectF area = toUser.mapRect(QRectF(0, 0, device->width(), device->height()));
-  if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect());
-  return area;
 }
 
 }  // namespace
@@ -107,24 +93,17 @@ void EmfPlayer::drawGlyphs(const DrawText& command) {
                              metrics.ascent() + metrics.descent()),
                       dc_.backgroundColour);
   }
-  // Glyphs that lie wholly outside what can show are left out: a long text
-  // run under a large scale reaches far past the target.
-  const double reach = metrics.height() * 2 + metrics.maxWidth();
-  const QRectF visible = visibleArea(painter_).adjusted(-reach, -reach, reach, reach);
-  const auto shows = [&](const PlacedGlyph& glyph) { return visible.contains(offset + glyph.at); };
   if (glyphCacheCopes(painter_.transform(), layout->font.pixelSize())) {
     painter_.setFont(layout->font);
     painter_.setPen(dc_.textColour);
     if (layout->glyphs.empty()) painter_.drawText(offset, command.text);
     for (const PlacedGlyph& glyph : layout->glyphs) {
-      if (shows(glyph) && !glyph.text.trimmed().isEmpty()) painter_.drawText(offset + glyph.at, glyph.text);
+      if (!glyph.text.trimmed().isEmpty()) painter_.drawText(offset + glyph.at, glyph.text);
     }
   } else {
     QPainterPath outlines;
     if (layout->glyphs.empty()) outlines.addText(offset, layout->font, command.text);
-    for (const PlacedGlyph& glyph : layout->glyphs) {
-      if (shows(glyph)) outlines.addText(offset + glyph.at, layout->font, glyph.text);
-    }
+    for (const PlacedGlyph& glyph : layout->glyphs) outlines.addText(offset + glyph.at, layout->font, glyph.text);
     painter_.fillPath(outlines, dc_.textColour);
   }
 
