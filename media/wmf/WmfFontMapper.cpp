@@ -91,8 +91,7 @@ DeviceFont makeDeviceFont(const FontValue& value, double scaleX, double scaleY, 
                     logFont.underline != 0,
                     logFont.strikeOut != 0,
                     logFont.escapement / 10.0,
-                    em >= kMinVisibleEm,
-                    {}};
+                    em >= kMinVisibleEm};
 }
 
 }  // namespace
@@ -107,14 +106,7 @@ QString installedFamilyFor(const FontValue& font) {
   return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
 }
 
-double AdvanceCache::advance(const QFontMetricsF& metrics, const QString& character) {
-  if (const auto known = advances_.constFind(character); known != advances_.constEnd()) return known.value();
-  const double measured = metrics.horizontalAdvance(character);
-  advances_.insert(character, measured);
-  return measured;
-}
-
-DeviceFont& FontMapper::fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,
+const DeviceFont& FontMapper::fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,
                                       QPaintDevice* device) {
   const Key key{&font, scaleX, scaleY, naturalPixel, device};
   if (!last_ || !(key == key_)) {

@@ -8,23 +8,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 
 #include <optional>
 
 class QPaintDevice;
 
 namespace wmf {
-
-// Character advances in one font, each measured once: measuring a character
-// shapes it anew every time, and a picture's text repeats few characters.
-class AdvanceCache {
- public:
-  double advance(const QFontMetricsF& metrics, const QString& character);
-
- private:
-  QHash<QString, double> advances_;
-};
 
 struct DeviceFont {
   QFont font;
@@ -33,7 +22,6 @@ struct DeviceFont {
   bool strikeOut = false;
   double escapementDegrees = 0;  // counter-clockwise
   bool visible = true;           // false when the size rounds to nothing
-  AdvanceCache advances;
 };
 
 // The installed family that draws `font`'s face.
@@ -44,7 +32,7 @@ class FontMapper {
  public:
   // `naturalPixel`: painter units per screen pixel at the picture's natural
   // size, for fonts that give no height.
-  DeviceFont& fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,
+  const DeviceFont& fontFor(const FontValue& font, double scaleX, double scaleY, double naturalPixel,
                             QPaintDevice* device);
 
  private:

@@ -28,14 +28,14 @@ RunLayout layoutFromFile(const TextRun& run, const LogicalMapping& mapping) {
 }
 
 RunLayout layoutFromFont(const TextRun& run, const DeviceContext& dc, const LogicalMapping& mapping,
-                         DeviceFont& font) {
+                         const QFontMetricsF& metrics) {
   RunLayout layout;
   layout.starts.reserve(run.characters.size());
   const double extra = dc.charExtra * std::abs(mapping.scaleX());
   double x = 0;
   for (const QString& character : run.characters) {
     layout.starts.emplace_back(x, 0);
-    x += font.advances.advance(font.metrics, character) + extra;
+    x += metrics.horizontalAdvance(character) + extra;
   }
   layout.end = QPointF(x, 0);
   return layout;
@@ -116,7 +116,7 @@ std::optional<QPointF> paintText(const PaintTarget& target, const DeviceContext&
   const bool useCurrentPosition = (dc.textAlign & TextAlign::UpdateCp) != 0;
   const QPointF reference = useCurrentPosition ? dc.currentPosition : QPointF(run.reference);
   const FontValue& fontValue = dc.font ? *dc.font : defaultFontValue();
-  DeviceFont& font =
+  const DeviceFont& font =
       fonts.fontFor(fontValue, mapping.scaleX(), mapping.scaleY(), target.naturalPixel, painter.device());
 
   painter.save();
@@ -127,7 +127,7 @@ std::optional<QPointF> paintText(const PaintTarget& target, const DeviceContext&
   }
   const bool placedByFile = !run.advances.empty() && run.advances.size() == run.characters.size();
   const RunLayout layout =
-      placedByFile ? layoutFromFile(run, mapping) : layoutFromFont(run, dc, mapping, font);
+      placedByFile ? layoutFromFile(run, mapping) : layoutFromFont(run, dc, mapping, font.metrics);
   if (font.visible && !run.characters.empty()) {
     QTransform frame;
     frame.translate(mapping.map(reference).x(), mapping.map(reference).y());
