@@ -52,6 +52,9 @@ seed_folders() {
   esac
 }
 export QT_QPA_PLATFORM=offscreen
+# The installed fonts without the system's substitution rules, which would
+# run again for every new font size a fuzzed picture asks for.
+export FONTCONFIG_FILE="$root/tests/fuzz/fonts.conf"
 # Qt's libraries are not built with ASan; leaks inside them are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 failed=()

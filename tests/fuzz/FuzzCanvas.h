@@ -1,13 +1,23 @@
 #pragma once
 // What every fuzz target shares: the GUI application that text, pixmaps and
-// cursors need (on the offscreen platform, no display), made once; and one
-// small canvas, made once, that each input is played onto. Only its pixels
-// are cleared between inputs; being small, little time goes into
-// rasterising, and the players' scaling, clipping and mapping code runs in
-// full whatever the picture's size.
+// cursors need (on the offscreen platform, no display), made once; and the
+// surfaces each input is played onto, made once. Every input is played onto
+// a null device, which runs the players' own logic in full and leaves out
+// only the rasterising; a fixed share of inputs, chosen by their bytes so
+// that a crash replays, is also played onto a small raster canvas, so that
+// what the players hand Qt's rasteriser (huge coordinates, extreme font
+// stretches, degenerate bitmaps) is still drawn. Being small, the canvas
+// takes little time to rasterise onto, and the players' scaling, clipping
+// and mapping code runs in full whatever the picture's size.
+
+#include "NullPaintDevice.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+
+#include <cstddef>
+#include <cstdint>
 
 // The replay driver makes its own application, destroyed when its main()
 // returns, so that LeakSanitizer sees the font database released; under
@@ -22,8 +32,42 @@ inline void ensureFuzzApplication() {
   (void)platformChosen;
 }
 
+inline constexpr int kFuzzCanvasWidth = 24;
+inline constexpr int kFuzzCanvasHeight = 16;
+
 inline QImage& fuzzCanvas() {
-  static QImage canvas(24, 16, QImage::Format_ARGB32_Premultiplied);
+  static QImage canvas(kFuzzCanvasWidth, kFuzzCanvasHeight, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::white);
   return canvas;
+}
+
+// Set by the replay driver: kept cases and seeds are few, and each is
+// rasterised.
+inline bool& rasteriseEveryInput() {
+  static bool every = false;
+  return every;
+}
+
+// One input in kRasterShare is rasterised, by a hash of its bytes.
+inline bool rasterisesInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::uint32_t kRasterShare = 8;
+  if (rasteriseEveryInput()) return true;
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash % kRasterShare == 0;
+}
+
+// Calls play(painter) with a painter on the null device, then on the raster
+// canvas when the input is one of those rasterised.
+template <typename Play>
+void playOnFuzzSurfaces(const std::uint8_t* data, std::size_t size, Play play) {
+  static NullPaintDevice nullDevice(kFuzzCanvasWidth, kFuzzCanvasHeight);
+  {
+    QPainter painter(&nullDevice);
+    play(painter);
+  }
+  if (rasterisesInput(data, size)) {
+    QPainter painter(&fuzzCanvas());
+    play(painter);
+  }
 }

@@ -1,13 +1,11 @@
-// Fuzz target for enhanced metafiles: decode, then play onto a small canvas
-// both stretched to it and at natural size, so that every record the parser
-// accepts is also drawn. Whatever the input, the decoder returns a value or
+// Fuzz target for enhanced metafiles: decode, then play onto the fuzz
+// surfaces both stretched to them and at natural size, so that every record
+// the parser accepts is also drawn. Whatever the input, the decoder returns a value or
 // an error and the player neither crashes nor hangs.
 
 #include "FuzzCanvas.h"
 #include "media/emf/EmfDecoder.h"
 #include "media/emf/EmfPicture.h"
-
-#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ensureFuzzApplication();
   const auto picture = decodeEmfPicture(std::span(reinterpret_cast<const std::byte*>(data), size));
   if (!picture) return 0;
-  QImage& canvas = fuzzCanvas();
-  QPainter painter(&canvas);
-  picture.value()->drawInto(painter, QRectF(1, 1, canvas.width() - 2, canvas.height() - 2));
-  picture.value()->draw(painter, QPoint(-5, -3));
+  playOnFuzzSurfaces(data, size, [&](QPainter& painter) {
+    picture.value()->drawInto(painter, QRectF(1, 1, kFuzzCanvasWidth - 2, kFuzzCanvasHeight - 2));
+    picture.value()->draw(painter, QPoint(-5, -3));
+  });
   return 0;
 }

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as an item's file image (kind detection, then
 // decoding as a picture, a cursor and a window icon, and drawing the picture
-// onto a small canvas), and as a whole item with its 8-byte header, through
+// onto the fuzz surfaces), and as a whole item with its 8-byte header, through
 // the item store and the picture library. Every input must end in a value or
 // an error, never a crash, a hang or an allocation the data cannot back.
 
@@ -9,8 +9,6 @@
 #include "media/items/ItemDecoder.h"
 #include "media/items/ItemKind.h"
 #include "media/items/ItemStore.h"
-
-#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,13 +24,12 @@ struct Decoded {
 };
 
 Decoded decodeFileImage(std::span<const std::byte> file) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(file.data());
   if (!detectItemKind(file).ok()) return {};
   Decoded decoded;
   if (auto picture = decodeItemPicture(file); picture.ok() && picture.value()) {
     decoded.picture = true;
-    QImage& canvas = fuzzCanvas();
-    QPainter painter(&canvas);
-    picture.value()->draw(painter, QPoint(3, 5));
+    playOnFuzzSurfaces(data, file.size(), [&](QPainter& painter) { picture.value()->draw(painter, QPoint(3, 5)); });
     (void)picture.value()->naturalSizeTwips();
     (void)picture.value()->sizeInPixels();
   }

@@ -1,13 +1,11 @@
 // Fuzz target: arbitrary bytes as a metafile, decoded leniently (as a file
-// from elsewhere) and played at natural size and stretched onto a small
-// canvas; decoded strictly (as a built-in picture) too where the lenient
+// from elsewhere) and played at natural size and stretched onto the fuzz
+// surfaces; decoded strictly (as a built-in picture) too where the lenient
 // reading met a malformed record. Every input must end in a picture or an
 // error, never a crash, a hang or an allocation the data cannot back.
 
 #include "FuzzCanvas.h"
 #include "media/wmf/WmfDecoder.h"
-
-#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto strict = decodePlaceableWmf(file); strict.ok() && strict.value()) (void)strict.value()->naturalSizeTwips();
   }
   if (!picture.ok()) return 0;
-  QImage& canvas = fuzzCanvas();
-  QPainter painter(&canvas);
-  picture.value()->draw(painter, QPoint(2, 3));
-  picture.value()->drawInto(painter, QRectF(0, 0, canvas.width(), canvas.height()));
+  playOnFuzzSurfaces(data, size, [&](QPainter& painter) {
+    picture.value()->draw(painter, QPoint(2, 3));
+    picture.value()->drawInto(painter, QRectF(0, 0, kFuzzCanvasWidth, kFuzzCanvasHeight));
+  });
   (void)picture.value()->sizeInPixels();
   return 0;
 }

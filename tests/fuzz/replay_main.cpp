@@ -1,6 +1,7 @@
 // Feeds every file below a folder to LLVMFuzzerTestOneInput, once each: a
 // fuzz target's kept regression cases or the shared corpus, run as an
-// ordinary test.
+// ordinary test, each input played onto the raster canvas as well as the
+// null device.
 //
 //   fuzz_x FOLDER               the folder must be there and hold files
 //   fuzz_x --if-present FOLDER  a missing folder skips (exit 77) with a message
@@ -8,6 +9,8 @@
 // The regression folders live in the tree: a missing or empty one would let
 // the test pass without replaying anything. The corpus lies beside the
 // repository and may be absent on a developer's machine.
+
+#include "FuzzCanvas.h"
 
 #include <QGuiApplication>
 
@@ -59,6 +62,7 @@ int main(int argc, char* argv[]) {
   // needs no display. It ends with main(), releasing what it holds.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  rasteriseEveryInput() = true;
   const int replayed = replayFolder(folder);
   std::printf("replayed %d inputs from %s\n", replayed, folder.c_str());
   if (replayed == 0) {
