@@ -3,9 +3,10 @@
 // records create, select and delete by index. WMF records put a new object
 // into the lowest free slot; EMF records name the slot themselves.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -26,30 +27,62 @@ class HandleTable {
   void remove(std::size_t index);
 
  private:
+  static constexpr std::size_t kBitsPerWord = 64;
+
+  std::size_t lowestFreeSlot() const;
+  void growTo(std::size_t slotCount);
+  void markTaken(std::size_t index, bool taken);
+
   std::size_t limit_;
   std::vector<std::optional<Object>> slots_;
-  std::set<std::size_t> freeSlots_;  // empty slots below slots_.size(), lowest first
+  // One bit a slot, set while it holds an object. A record may name a slot
+  // far past the last one: growing to it is one allocation, not one per
+  // slot, and the lowest free slot is found a word at a time.
+  std::vector<std::uint64_t> taken_;
 };
 
 template <typename Object>
-void HandleTable<Object>::addToLowestFree(Object object) {
-  if (!freeSlots_.empty()) {
-    slots_[*freeSlots_.begin()].emplace(std::move(object));
-    freeSlots_.erase(freeSlots_.begin());
-  } else if (slots_.size() < limit_) {
-    slots_.emplace_back(std::in_place, std::move(object));
+std::size_t HandleTable<Object>::lowestFreeSlot() const {
+  for (std::size_t word = 0; word < taken_.size(); ++word) {
+    if (taken_[word] == ~std::uint64_t{0}) continue;
+    const std::size_t slot = word * kBitsPerWord + static_cast<std::size_t>(std::countr_one(taken_[word]));
+    return slot < slots_.size() ? slot : slots_.size();
   }
+  return slots_.size();
+}
+
+template <typename Object>
+void HandleTable<Object>::growTo(std::size_t slotCount) {
+  if (slots_.size() >= slotCount) return;
+  slots_.resize(slotCount);
+  taken_.resize((slotCount + kBitsPerWord - 1) / kBitsPerWord, 0);
+}
+
+template <typename Object>
+void HandleTable<Object>::markTaken(std::size_t index, bool taken) {
+  const std::uint64_t bit = std::uint64_t{1} << (index % kBitsPerWord);
+  if (taken) {
+    taken_[index / kBitsPerWord] |= bit;
+  } else {
+    taken_[index / kBitsPerWord] &= ~bit;
+  }
+}
+
+template <typename Object>
+void HandleTable<Object>::addToLowestFree(Object object) {
+  const std::size_t slot = lowestFreeSlot();
+  if (slot >= limit_) return;
+  growTo(slot + 1);
+  slots_[slot].emplace(std::move(object));
+  markTaken(slot, true);
 }
 
 template <typename Object>
 void HandleTable<Object>::put(std::size_t index, Object object) {
   if (index >= limit_) return;
-  while (slots_.size() <= index) {
-    freeSlots_.insert(slots_.size());
-    slots_.emplace_back();
-  }
+  growTo(index + 1);
   slots_[index].emplace(std::move(object));
-  freeSlots_.erase(index);
+  markTaken(index, true);
 }
 
 template <typename Object>
@@ -62,7 +95,7 @@ template <typename Object>
 void HandleTable<Object>::remove(std::size_t index) {
   if (index >= slots_.size() || !slots_[index]) return;
   slots_[index].reset();
-  freeSlots_.insert(index);
+  markTaken(index, false);
 }
 
 }  // namespace gdi

@@ -30,6 +30,15 @@ RunLayout layoutFromFile(const TextRun& run, const LogicalMapping& mapping) {
   return layout;
 }
 
+// A lone printable UTF-16 unit is measured from the font's own advance: the
+// string form lays the character out as a line of text (itemising, shaping)
+// and costs many times more for the same width. Control characters keep the
+// string form, which gives a tab its tab width.
+double advanceOf(const QString& character, const QFontMetricsF& metrics) {
+  if (character.size() == 1 && character.at(0).unicode() >= 0x20) return metrics.horizontalAdvance(character.at(0));
+  return metrics.horizontalAdvance(character);
+}
+
 RunLayout layoutFromFont(const TextRun& run, const DeviceContext& dc, const LogicalMapping& mapping,
                          const QFontMetricsF& metrics) {
   RunLayout layout;
@@ -38,7 +47,7 @@ RunLayout layoutFromFont(const TextRun& run, const DeviceContext& dc, const Logi
   double x = 0;
   for (const QString& character : run.characters) {
     layout.starts.emplace_back(x, 0);
-    x += metrics.horizontalAdvance(character) + extra;
+    x += advanceOf(character, metrics) + extra;
   }
   layout.end = QPointF(x, 0);
   return layout;

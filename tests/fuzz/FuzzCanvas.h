@@ -19,17 +19,36 @@
 #include <cstddef>
 #include <cstdint>
 
+// Qt's warnings about fuzzed fonts and images ("OpenType support missing",
+// odd sizes) come by the hundred thousand in a long run: formatted and
+// written, they cost time and bury the fuzzer's own report.
+inline void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 // The replay driver makes its own application, destroyed when its main()
 // returns, so that LeakSanitizer sees the font database released; under
-// libFuzzer, which ends with exit(), one is made here.
-inline void ensureFuzzApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
+// libFuzzer, which ends with exit(), one is made here, and Qt's messages
+// are dropped.
+inline void makeFuzzApplication() {
+  qInstallMessageHandler(dropQtMessages);
   static int argc = 1;
   static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
   static const bool platformChosen = [] { return qputenv("QT_QPA_PLATFORM", "offscreen"); }();
   static QGuiApplication application(argc, argv);
   (void)platformChosen;
+}
+
+// Qt ages its font cache from a timer. Without an event loop the timer never
+// runs and the cache only grows, by a font engine for nearly every input (a
+// gigabyte over a few million): now and then it gets its turn.
+inline void letQtAgeItsCaches() {
+  static unsigned inputs = 0;
+  if (++inputs % 1024 == 0) QCoreApplication::processEvents();
+}
+
+inline void ensureFuzzApplication() {
+  if (QGuiApplication::instance() == nullptr) makeFuzzApplication();
+  letQtAgeItsCaches();
 }
 
 inline constexpr int kFuzzCanvasWidth = 24;

@@ -159,6 +159,28 @@ class GdiRecordsTest : public QObject {
     table.remove(5);
     QVERIFY(!table.find(5));
   }
+
+  // A slot named far past the others leaves every slot below it free, across
+  // whole words of the table's bookkeeping.
+  void handleTableFindsTheLowestFreeSlotPastAFarPut() {
+    gdi::HandleTable<int> table(200);
+    table.put(150, 150);
+    for (int i = 0; i < 70; ++i) table.addToLowestFree(i);
+    QCOMPARE(*table.find(69), 69);
+    QVERIFY(!table.find(70));
+    table.remove(65);
+    table.remove(66);
+    table.addToLowestFree(-1);
+    QCOMPARE(*table.find(65), -1);
+    QVERIFY(!table.find(66));
+    // In order: 66, then 70 to 149, then 151 to 199; the rest find no slot.
+    for (int i = 0; i < 200; ++i) table.addToLowestFree(i);
+    QCOMPARE(*table.find(66), 0);
+    QCOMPARE(*table.find(149), 80);
+    QCOMPARE(*table.find(150), 150);
+    QCOMPARE(*table.find(199), 129);
+    QVERIFY(!table.find(200));
+  }
 };
 
 QTEST_MAIN(GdiRecordsTest)
