@@ -61,32 +61,58 @@ inline QImage& fuzzCanvas() {
 }
 
 // Set by the replay driver: kept cases and seeds are few, and each is
-// rasterised.
+// rasterised and played every way.
 inline bool& rasteriseEveryInput() {
   static bool every = false;
   return every;
 }
 
-// One input in kRasterShare is rasterised, by a hash of its bytes.
-inline bool rasterisesInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::uint32_t kRasterShare = 8;
-  if (rasteriseEveryInput()) return true;
+// The choices below depend on the input's bytes alone, so that a crash
+// replays.
+inline std::uint32_t inputHash(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-  return hash % kRasterShare == 0;
+  return hash;
+}
+
+// One input in kRasterShare is rasterised.
+inline bool rasterisesInput(std::uint32_t hash) {
+  constexpr std::uint32_t kRasterShare = 8;
+  return rasteriseEveryInput() || hash % kRasterShare == 0;
 }
 
 // Calls play(painter) with a painter on the null device, then on the raster
 // canvas when the input is one of those rasterised.
 template <typename Play>
-void playOnFuzzSurfaces(const std::uint8_t* data, std::size_t size, Play play) {
+void playOnFuzzSurfaces(std::uint32_t hash, Play play) {
   static NullPaintDevice nullDevice(kFuzzCanvasWidth, kFuzzCanvasHeight);
   {
     QPainter painter(&nullDevice);
     play(painter);
   }
-  if (rasterisesInput(data, size)) {
+  if (rasterisesInput(hash)) {
     QPainter painter(&fuzzCanvas());
     play(painter);
   }
+}
+
+template <typename Play>
+void playOnFuzzSurfaces(const std::uint8_t* data, std::size_t size, Play play) {
+  playOnFuzzSurfaces(inputHash(data, size), play);
+}
+
+// A picture is played at its natural size or stretched into the surface, one
+// way for each input, chosen by a bit of its hash. The two ways differ only
+// in the mapping set up before the records play, every record is played
+// either way, and the mutations of an input soon take the other: playing
+// both would cost twice the time for little the fuzzer does not find anyway.
+template <typename Natural, typename Stretched>
+void playOneWayOnFuzzSurfaces(const std::uint8_t* data, std::size_t size, Natural natural, Stretched stretched) {
+  const std::uint32_t hash = inputHash(data, size);
+  const bool everyWay = rasteriseEveryInput();
+  const bool stretch = ((hash >> 3) & 1) != 0;
+  playOnFuzzSurfaces(hash, [&](QPainter& painter) {
+    if (everyWay || !stretch) natural(painter);
+    if (everyWay || stretch) stretched(painter);
+  });
 }

@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary bytes as a metafile, decoded leniently (as a file
-// from elsewhere) and played at natural size and stretched onto the fuzz
+// from elsewhere) and played at natural size or stretched onto the fuzz
 // surfaces; decoded strictly (as a built-in picture) too where the lenient
 // reading met a malformed record. Every input must end in a picture or an
 // error, never a crash, a hang or an allocation the data cannot back.
@@ -22,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto strict = decodePlaceableWmf(file); strict.ok() && strict.value()) (void)strict.value()->naturalSizeTwips();
   }
   if (!picture.ok()) return 0;
-  playOnFuzzSurfaces(data, size, [&](QPainter& painter) {
-    picture.value()->draw(painter, QPoint(2, 3));
-    picture.value()->drawInto(painter, QRectF(0, 0, kFuzzCanvasWidth, kFuzzCanvasHeight));
-  });
+  playOneWayOnFuzzSurfaces(
+      data, size, [&](QPainter& painter) { picture.value()->draw(painter, QPoint(2, 3)); },
+      [&](QPainter& painter) {
+        picture.value()->drawInto(painter, QRectF(0, 0, kFuzzCanvasWidth, kFuzzCanvasHeight));
+      });
   (void)picture.value()->sizeInPixels();
   return 0;
 }
