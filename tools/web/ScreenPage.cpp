@@ -116,10 +116,22 @@ class PageBuilder {
                               .arg(px(size.width()), px(size.height()), background)
                               .arg(printScale(size), 0, 'f', 4);
     ScreenPageParts parts;
-    const QString content = layer(window.clientArea(), screen.controls);
+    QString content = layer(window.clientArea(), screen.controls);
+    if (!hasHeading_) {
+      // A screen of plain text has no title band: its caption heads the page
+      // for a reader, out of sight.
+      content.prepend(QStringLiteral("<h1 class=\"words\">%1</h1>\n").arg(escapeHtml(fromUtf8(screen.caption))));
+    }
     if (use_ == PageUse::Screen) {
-      parts.box = QStringLiteral("<main class=\"screen\" data-screen=\"%1\" style=\"%2\">\n%3")
-                      .arg(stem_, style, content);
+      // The area the design is fitted by: the client area of the program's
+      // maximised window, which may be larger than the designed box.
+      const QSize fit = window.clientArea().designSize();
+      parts.box = QStringLiteral("<main class=\"screen\" data-screen=\"%1\" data-fit-width=\"%2\" "
+                                 "data-fit-height=\"%3\" style=\"%4\">\n%5")
+                      .arg(stem_)
+                      .arg(fit.width())
+                      .arg(fit.height())
+                      .arg(style, content);
       if (hasPlayer_) parts.box += audioElement(screen.controls);
       parts.box += QStringLiteral("</main>\n");
     } else {
@@ -201,6 +213,7 @@ class PageBuilder {
     const std::deque<PaintedControl>& controls = container.controls();
     const std::set<const PaintedControl*> titles =
         &container == &in_.window.clientArea() ? titleLabels(controls) : std::set<const PaintedControl*>{};
+    hasHeading_ = hasHeading_ || !titles.empty();
     const int count = static_cast<int>(controls.size());
     for (int i = 0; i < count; ++i) {
       const PaintedControl& control = controls[static_cast<std::size_t>(i)];
@@ -491,6 +504,7 @@ class PageBuilder {
   PageUse use_;
   QString stem_;
   bool hasPlayer_ = false;
+  bool hasHeading_ = false;
   QString dialogs_;
   std::map<const Picture*, QString> descriptions_;
 };
