@@ -122,6 +122,7 @@ class WebSiteTest : public ProgramFixture {
   }
 
   void everyScreenHasItsPage() {
+    startProgram();
     const QStringList pages = site_.entryList({QStringLiteral("*.html")}, QDir::Files);
     QCOMPARE(pages.size(), qsizetype(kScreenCount) + 1);  // and the print-all page
     QVERIFY(pages.contains(QStringLiteral("stampa-tutte.html")));
@@ -139,8 +140,8 @@ class WebSiteTest : public ProgramFixture {
       const auto main = first(QStringLiteral("main"));
       QVERIFY2(main != tags.end(), qPrintable(pageOf(id)));
       QCOMPARE((*main)[QStringLiteral("data-screen")], stemOf(id));
-      const QSize designed(screenCatalogue()[slot]->designClientSize.width / 15,
-                           screenCatalogue()[slot]->designClientSize.height / 15);
+      // The area the program's maximised window shows, fits and prints.
+      const QSize designed = registry_->screen(id).window().clientArea().designSize();
       QVERIFY2((*main)[QStringLiteral("style")].contains(
                    QStringLiteral("width:%1px;height:%2px").arg(designed.width()).arg(designed.height())),
                qPrintable(pageOf(id)));

@@ -105,7 +105,11 @@ class PageBuilder {
   ScreenPageParts build() {
     const ScreenWindow& window = in_.window;
     const ScreenDefinition& screen = window.definition();
-    const QSize size = window.designClientSize();
+    // The box is the client area of the program's maximised window on the
+    // desktop the screens were made for, below its menu bar: what the
+    // program shows, fits to its windows and prints. Several screens place
+    // controls beyond their restored window's client area, inside this one.
+    const QSize size = window.clientArea().designSize();
     QString background = QStringLiteral("background-color:") + cssColour(toQColor(screen.backColour));
     if (screen.hasBackgroundPicture) {
       // The screen's own background picture: decoration, behind everything.
@@ -123,15 +127,8 @@ class PageBuilder {
       content.prepend(QStringLiteral("<h1 class=\"words\">%1</h1>\n").arg(escapeHtml(fromUtf8(screen.caption))));
     }
     if (use_ == PageUse::Screen) {
-      // The area the design is fitted by: the client area of the program's
-      // maximised window, which may be larger than the designed box.
-      const QSize fit = window.clientArea().designSize();
-      parts.box = QStringLiteral("<main class=\"screen\" data-screen=\"%1\" data-fit-width=\"%2\" "
-                                 "data-fit-height=\"%3\" style=\"%4\">\n%5")
-                      .arg(stem_)
-                      .arg(fit.width())
-                      .arg(fit.height())
-                      .arg(style, content);
+      parts.box = QStringLiteral("<main class=\"screen\" data-screen=\"%1\" style=\"%2\">\n%3")
+                      .arg(stem_, style, content);
       if (hasPlayer_) parts.box += audioElement(screen.controls);
       parts.box += QStringLiteral("</main>\n");
     } else {

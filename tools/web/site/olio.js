@@ -3,22 +3,18 @@
 'use strict';
 
 // The design scaled by one factor, as large as fits under the menu bar,
-// centred across and aligned to the top; the bands show the body's colour.
-// The factor is the program's: the area fitted is the client area its
-// maximised window had on the desktop the screens were made for
-// (data-fit-width/height), of which the screen's box is the top-left part.
-// Unlike a window, a page may also shrink below its designed size.
+// centred across and aligned to the top, as the program's windows do; the
+// bands show the body's colour. Unlike a window, a page may also shrink below
+// its designed size.
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
   const menu = document.querySelector('nav.menu');
   const top = menu ? menu.offsetHeight : 0;
-  const fitWidth = Number(screen.dataset.fitWidth) || screen.offsetWidth;
-  const fitHeight = Number(screen.dataset.fitHeight) || screen.offsetHeight;
   const width = document.documentElement.clientWidth;
   const height = window.innerHeight - top;
-  const scale = Math.min(width / fitWidth, height / fitHeight);
-  const left = Math.max(0, Math.round((width - fitWidth * scale) / 2));
+  const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
+  const left = Math.max(0, Math.round((width - screen.offsetWidth * scale) / 2));
   screen.style.left = left + 'px';
   screen.style.top = top + 'px';
   screen.style.transform = 'scale(' + scale + ')';
