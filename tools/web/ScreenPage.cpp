@@ -186,7 +186,11 @@ class PageBuilder {
       case ControlAction::Kind::GoTo:
         return {QStringLiteral("<a href=\"%1\"%2>").arg(pageFile(action.target), common), QStringLiteral("</a>")};
       case ControlAction::Kind::Quit:
-        // A website cannot end: the title page stands for a fresh start.
+        // A website cannot end: the title page stands for a fresh start. On
+        // the title page itself the button stays, in its place in the
+        // keyboard order, and reloads the page: leaving it out would change
+        // the screen's tab order and its look, and starting afresh is the
+        // nearest a page comes to ending.
         return {QStringLiteral("<a href=\"index.html\"%1>").arg(common), QStringLiteral("</a>")};
       case ControlAction::Kind::PrintAll:
         return {QStringLiteral("<a href=\"stampa-tutte.html\"%1>").arg(common), QStringLiteral("</a>")};
