@@ -75,14 +75,15 @@ QString plainCaption(QString caption) {
   return caption;
 }
 
-// The title labels: those set in the largest type among the screen's plain
-// labels (not links), and any nearly as large.
-std::set<const PaintedControl*> titleLabels(const std::deque<PaintedControl>& controls) {
-  double largest = 0;
-  const auto candidate = [](const PaintedControl& control) {
+// The title labels: the plain labels (not links, not long texts) in the top
+// third of the screen set in the largest type there, and any nearly as large.
+std::set<const PaintedControl*> titleLabels(const std::deque<PaintedControl>& controls, int areaHeight) {
+  const auto candidate = [areaHeight](const PaintedControl& control) {
     return control.visible && control.definition->kind == ControlKind::Label && !control.definition->handler &&
-           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80;
+           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80 &&
+           control.rect.top() < areaHeight / 3;
   };
+  double largest = 0;
   for (const PaintedControl& control : controls) {
     if (candidate(control)) largest = std::max(largest, double(control.look.font.pixelSize()));
   }
@@ -227,7 +228,8 @@ class PageBuilder {
     std::vector<Piece> pieces;
     const std::deque<PaintedControl>& controls = container.controls();
     const std::set<const PaintedControl*> titles =
-        &container == &in_.window.clientArea() ? titleLabels(controls) : std::set<const PaintedControl*>{};
+        &container == &in_.window.clientArea() ? titleLabels(controls, in_.window.clientArea().designSize().height())
+                                               : std::set<const PaintedControl*>{};
     hasHeading_ = hasHeading_ || !titles.empty();
     const int count = static_cast<int>(controls.size());
     for (int i = 0; i < count; ++i) {
