@@ -13,6 +13,7 @@ run_packages=(
 )
 test_packages=(
   libbenchmark-dev
+  fluidsynth opus-tools woff2
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream man-db

@@ -1,0 +1,108 @@
+#include "tools/web/SiteFonts.h"
+
+#include "base/FontSubstitution.h"
+#include "tools/web/HtmlText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+bool isBold(const DesignFont& font) { return font.weight >= 600; }
+
+// The file of the installed face that fontconfig picks for a family, weight
+// and slant: the same lookup the toolkit makes when a screen draws.
+QString fontFile(const QString& family, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  const QByteArray name = family.toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  QString file;
+  FcChar8* path = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+QString formatOf(const QString& file) {
+  if (file.endsWith(QLatin1String(".woff2"))) return QStringLiteral("woff2");
+  if (file.endsWith(QLatin1String(".otf"))) return QStringLiteral("opentype");
+  return QStringLiteral("truetype");
+}
+
+// Writes FILE.woff2 beside FILE; the compressor's chatter is not ours to show.
+bool compressQuietly(const QString& compressor, const QString& file) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(compressor, {file});
+  return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+}  // namespace
+
+SiteFonts::SiteFonts(const QDir& siteFolder) : site_(siteFolder) {}
+
+void SiteFonts::use(const DesignFont& font) { used_.emplace(std::string(font.face), isBold(font), font.italic); }
+
+QString SiteFonts::css(const DesignFont& font) {
+  const QString face = fromUtf8(font.face);
+  const QString standIn = fromUtf8(substituteFace(font.face));
+  return QStringLiteral("font-family:'%1','%2',sans-serif;font-size:%3px;font-weight:%4;font-style:%5")
+      .arg(face, standIn)
+      .arg(std::lround(font.points * 96.0 / 72.0))
+      .arg(isBold(font) ? 700 : 400)
+      .arg(font.italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+}
+
+QString SiteFonts::write(QStringList& problems) {
+  site_.mkpath(QStringLiteral("fonts"));
+  const QString compressor = QStandardPaths::findExecutable(QStringLiteral("woff2_compress"));
+  std::map<QString, QString> copied;  // installed file -> site file
+  QString rules;
+  for (const auto& [face, bold, italic] : used_) {
+    const QString source = fontFile(fromUtf8(substituteFace(face)), bold, italic);
+    if (source.isEmpty()) {
+      problems << QStringLiteral("no installed face for %1").arg(fromUtf8(face));
+      continue;
+    }
+    QString& target = copied[source];
+    if (target.isEmpty()) {
+      const QFileInfo info(source);
+      QString copy = site_.filePath(QStringLiteral("fonts/") + info.fileName());
+      QFile::remove(copy);
+      if (!QFile::copy(source, copy)) {
+        problems << QStringLiteral("cannot copy %1").arg(source);
+        continue;
+      }
+      if (!compressor.isEmpty() && compressQuietly(compressor, copy)) {
+        const QString woff2 = site_.filePath(QStringLiteral("fonts/") + info.completeBaseName() + ".woff2");
+        if (QFileInfo::exists(woff2)) {
+          QFile::remove(copy);
+          copy = woff2;
+        }
+      }
+      target = QStringLiteral("fonts/") + QFileInfo(copy).fileName();
+    }
+    rules += QStringLiteral("@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5}\n")
+                 .arg(fromUtf8(face), target, formatOf(target))
+                 .arg(bold ? 700 : 400)
+                 .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+  }
+  return rules;
+}

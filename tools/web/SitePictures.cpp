@@ -1,0 +1,61 @@
+#include "tools/web/SitePictures.h"
+
+#include "media/emf/EmfPicture.h"
+#include "media/wmf/WmfPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+SitePictures::SitePictures(const QDir& siteFolder) : site_(siteFolder) { site_.mkpath(QStringLiteral("img")); }
+
+bool SitePictures::isMetafile(const Picture& picture) {
+  return dynamic_cast<const WmfPicture*>(&picture) != nullptr || dynamic_cast<const EmfPicture*>(&picture) != nullptr;
+}
+
+QString SitePictures::fileFor(const SharedPicture& picture, const QString& stem) {
+  if (!picture) return {};
+  if (const auto known = written_.find(picture.get()); known != written_.end()) return known->second;
+  const bool vector = isMetafile(*picture);
+  const QString relative = QStringLiteral("img/") + stem + (vector ? QStringLiteral(".svg") : QStringLiteral(".png"));
+  const QString path = site_.filePath(relative);
+  const bool ok = vector ? writeSvg(*picture, path, stem) : writePng(*picture, path);
+  if (!ok) return {};
+  written_.emplace(picture.get(), relative);
+  return relative;
+}
+
+// At natural size, one picture pixel to one CSS pixel; what the picture leaves
+// unpainted stays transparent, as on the screens.
+bool SitePictures::writePng(const Picture& picture, const QString& path) const {
+  const QSize size = picture.sizeInPixels();
+  if (size.isEmpty()) return false;
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    picture.draw(painter, QPoint(0, 0));
+  }
+  return image.save(path, "PNG");
+}
+
+bool SitePictures::writeSvg(const Picture& picture, const QString& path, const QString& title) const {
+  const QSize size = picture.sizeInPixels();
+  if (size.isEmpty()) return false;
+  QBuffer buffer;
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(96);
+  generator.setTitle(title);
+  {
+    QPainter painter(&generator);
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    picture.draw(painter, QPoint(0, 0));
+  }
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.data().size();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The site's pictures: each decoded picture written once into img/, a bitmap
+// (or icon) as PNG, a word-processor page or chart as SVG replayed by our own
+// metafile players, so that its text stays text.
+
+#include "media/Picture.h"
+
+#include <QDir>
+#include <QString>
+
+#include <map>
+
+class SitePictures {
+ public:
+  explicit SitePictures(const QDir& siteFolder);
+
+  // The picture's file, relative to the site ("img/frmTitolo-Image1.png"),
+  // written the first time the picture is asked for under `stem`; empty when
+  // it cannot be written.
+  QString fileFor(const SharedPicture& picture, const QString& stem);
+
+  // Whether a picture is drawn as vectors (a page or a chart).
+  static bool isMetafile(const Picture& picture);
+
+ private:
+  bool writePng(const Picture& picture, const QString& path) const;
+  bool writeSvg(const Picture& picture, const QString& path, const QString& title) const;
+
+  QDir site_;
+  std::map<const Picture*, QString> written_;
+};

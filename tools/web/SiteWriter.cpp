@@ -1,0 +1,113 @@
+#include "tools/web/SiteWriter.h"
+
+#include "media/items/BuiltInItems.h"
+#include "media/items/EmbeddedPictureLibrary.h"
+#include "screens/Screens.h"
+#include "tools/web/ActionProbe.h"
+#include "tools/web/HtmlText.h"
+#include "tools/web/PrintAllPage.h"
+#include "tools/web/ScreenModels.h"
+#include "tools/web/ScreenPage.h"
+#include "tools/web/SiteFonts.h"
+#include "tools/web/SitePictures.h"
+#include "ui/ScreenWindow.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+bool writeFile(const QDir& site, const QString& name, const QByteArray& bytes, QStringList& problems) {
+  QFile file(site.filePath(name));
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
+  problems << QStringLiteral("cannot write %1").arg(file.fileName());
+  return false;
+}
+
+QByteArray resource(const QString& name) {
+  QFile file(QStringLiteral(":/web/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What every control and menu item of every screen does, asked once.
+class ActionTable {
+ public:
+  explicit ActionTable(ActionProbe& probe) : probe_(probe) {}
+  ControlAction of(ScreenId screen, const ControlDef& control) {
+    const auto key = std::pair(screen, &control);
+    if (const auto known = known_.find(key); known != known_.end()) return known->second;
+    return known_.emplace(key, probe_.probe(screen, control)).first->second;
+  }
+
+ private:
+  ActionProbe& probe_;
+  std::map<std::pair<ScreenId, const ControlDef*>, ControlAction> known_;
+};
+
+// The print-all list: what the title screen's print-all command prints.
+std::vector<ScreenId> printAllList(ActionTable& actions) {
+  const ScreenDefinition& title = *screenCatalogue()[slotOf(ScreenId::frmTitolo)];
+  for (const ControlDef& top : title.menu) {
+    for (const ControlDef& item : top.children) {
+      const ControlAction action = actions.of(ScreenId::frmTitolo, item);
+      if (action.kind == ControlAction::Kind::PrintAll) return action.pages;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList writeSite(const SiteOptions& options) {
+  QStringList problems;
+  QDir site(options.folder);
+  if (!QDir().mkpath(site.path())) return {QStringLiteral("cannot make %1").arg(site.path())};
+
+  const EmbeddedPictureLibrary library(builtInItems());
+  ActionProbe probe(library);
+  ActionTable actions(probe);
+  ScreenModels models(library);
+  SitePictures pictures(site);
+  SiteFonts fonts(site);
+
+  const auto partsOf = [&](ScreenId id, PageUse use) {
+    const ScreenWindow& window = models.window(id);
+    const std::string name(screenName(id));
+    const ScreenPageInput input{
+        .window = window,
+        .animations = models.animations(id),
+        .actions = [&actions, id](const ControlDef& control) { return actions.of(id, control); },
+        .pictures = pictures,
+        .fonts = fonts,
+        .background = window.definition().hasBackgroundPicture ? library.picture(name + ".Picture") : nullptr};
+    return makeScreenPage(input, use);
+  };
+
+  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+    const auto id = ScreenId(slot);
+    const QString html = screenDocument(models.window(id), partsOf(id, PageUse::Screen));
+    writeFile(site, pageFile(id), html.toUtf8(), problems);
+  }
+
+  const std::vector<ScreenId> printed = printAllList(actions);
+  if (printed.empty()) problems << QStringLiteral("the title screen prints no list of pages");
+  std::vector<PrintSheet> sheets;
+  for (const ScreenId id : printed) {
+    sheets.push_back({id, fromUtf8(models.window(id).definition().caption), partsOf(id, PageUse::Print).box});
+  }
+  writeFile(site, QStringLiteral("stampa-tutte.html"), printAllDocument(sheets).toUtf8(), problems);
+
+  const QString fontRules = fonts.write(problems);
+  writeFile(site, QStringLiteral("olio.css"), fontRules.toUtf8() + resource(QStringLiteral("olio.css")), problems);
+  writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")), problems);
+
+  if (!options.anthemFile.isEmpty()) {
+    site.mkpath(QStringLiteral("audio"));
+    const QString target = site.filePath(QStringLiteral("audio/inno.opus"));
+    QFile::remove(target);
+    if (!QFile::copy(options.anthemFile, target)) problems << QStringLiteral("cannot copy %1").arg(options.anthemFile);
+  }
+  return problems;
+}
