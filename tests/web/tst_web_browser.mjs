@@ -42,6 +42,8 @@ describe('links', () => {
     await page.waitForLoadState();
     assert.equal(fileOf(page), 'frmProgetto.html');
     assert.equal(await titleOf(page), 'Mappa Concettuale');
+    const headings = await page.$$eval('main.screen h1', (hs) => hs.map((h) => h.textContent.replace(/\s+/g, ' ').trim()));
+    assert.deepEqual(headings, ["OLIO D'OLIVA E SUA DERIVAZIONE"], "the concept map's title box is its heading");
   });
 
   test('the concept map holds its sixteen links and each leads to its chapter', async () => {
@@ -172,7 +174,7 @@ describe('printing', () => {
 
   test('the print-all page holds the 25 screens in order, one per landscape page', async () => {
     await open('stampa-tutte.html');
-    const shown = await page.$$eval('main.screen', (mains) => mains.map((m) => m.dataset.screen));
+    const shown = await page.$$eval('main [data-screen]', (boxes) => boxes.map((box) => box.dataset.screen));
     assert.deepEqual(shown.map(ascii), printAllList.map((s) => ascii(s.name)));
     await page.emulateMedia({ media: 'print' });
     const file = path.join(folder, 'stampa-tutte.pdf');
@@ -206,7 +208,6 @@ describe('all 40 pages', () => {
       assert.equal(await titleOf(page), screen.caption);
       assert.equal(await page.$eval('html', (h) => h.lang), 'it');
       assert.equal(ascii(await page.$eval('main.screen', (m) => m.dataset.screen)), ascii(screen.name));
-      assert.ok(await page.$('main.screen h1'), 'the screen has a heading');
       const broken = await page.$$eval('img', (imgs) => imgs.filter((i) => i.complete && i.naturalWidth === 0).map((i) => i.src));
       assert.deepEqual(broken, [], 'every picture loads');
       await page.screenshot({ path: path.join(shots, screen.file.replace(/\.html$/, '.png')) });

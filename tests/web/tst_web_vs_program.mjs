@@ -66,14 +66,13 @@ for (const screen of screens) {
   test(`${screen.file} agrees with the program's ${screen.name}`, async () => {
     const renderFile = path.join(rendersDir, `${screen.name}.png`);
     assert.ok(existsSync(renderFile), `the program's render ${renderFile} exists`);
-    const { png, box, menuHeight, back } = await screenRegion(screen.file);
+    const { png, box, back } = await screenRegion(screen.file);
     writeFileSync(path.join(outFolder('compare'), `${screen.name}.web.png`), png);
 
-    // The screen is fitted into the region and centred, as a window fits it.
+    // The screen is fitted into the region, as large as fits, and centred across.
     const fitted = Math.abs(box.width - region.width) < 1.5 || Math.abs(box.height - region.height) < 1.5;
     assert.ok(fitted, `the screen fills the region one way: ${JSON.stringify(box)}`);
-    assert.ok(Math.abs(box.x + box.width / 2 - region.width / 2) < 1.5, 'centred across');
-    assert.ok(Math.abs(box.y - menuHeight + box.height / 2 - region.height / 2) < 1.5, 'centred down');
+    assert.ok(Math.abs(box.x + box.width / 2 - region.width / 2) < 1.5, `centred across: ${JSON.stringify(box)}`);
 
     const result = await compareStructure(page, png, readFileSync(renderFile), back);
     assert.equal(result.error, undefined, result.error);

@@ -3,7 +3,8 @@
 // byte ranges, which the browser asks for when it plays or seeks the audio.
 
 import { createServer } from 'node:http';
-import { open, stat } from 'node:fs/promises';
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
 import path from 'node:path';
 
 const types = {
@@ -77,8 +78,10 @@ async function serve(root, request, response) {
     response.end();
     return;
   }
-  const handle = await open(file);
-  handle.createReadStream({ start, end }).pipe(response);
+  const stream = createReadStream(file, { start, end });
+  // The browser drops audio requests half-way when it has read enough.
+  response.on('close', () => stream.destroy());
+  stream.pipe(response);
 }
 
 // Serves root on a free port of the loopback address; resolves to
