@@ -42,7 +42,7 @@ describe('links', () => {
     await page.waitForLoadState();
     assert.equal(fileOf(page), 'frmProgetto.html');
     assert.equal(await titleOf(page), 'Mappa Concettuale');
-    const headings = await page.$$eval('main.screen h1', (hs) => hs.map((h) => h.textContent.replace(/\s+/g, ' ').trim()));
+    const headings = await page.$$eval('main.screen h1', (hs) => hs.map((h) => h.innerText.replace(/\s+/g, ' ').trim()));
     assert.deepEqual(headings, ["OLIO D'OLIVA E SUA DERIVAZIONE"], "the concept map's title box is its heading");
   });
 

@@ -69,14 +69,14 @@ for (const screen of screens) {
     const { png, box, back } = await screenRegion(screen.file);
     writeFileSync(path.join(outFolder('compare'), `${screen.name}.web.png`), png);
 
+    const result = await compareStructure(page, png, readFileSync(renderFile), back);
+    assert.equal(result.error, undefined, result.error);
+    rows.push({ name: screen.name, ...result });
+
     // The screen is fitted into the region, as large as fits, and centred across.
     const fitted = Math.abs(box.width - region.width) < 1.5 || Math.abs(box.height - region.height) < 1.5;
     assert.ok(fitted, `the screen fills the region one way: ${JSON.stringify(box)}`);
     assert.ok(Math.abs(box.x + box.width / 2 - region.width / 2) < 1.5, `centred across: ${JSON.stringify(box)}`);
-
-    const result = await compareStructure(page, png, readFileSync(renderFile), back);
-    assert.equal(result.error, undefined, result.error);
-    rows.push({ name: screen.name, ...result });
     assert.ok(result.agreement >= minimumAgreement,
       `${(result.agreement * 100).toFixed(1)}% of cells agree (inked: web ${result.inkedFirst}, program ${result.inkedSecond})`);
   });
