@@ -201,7 +201,10 @@ describe('all 40 pages', () => {
   for (const screen of screens) {
     test(`${screen.file}: title, language, screen box, screenshot and accessibility audit`, async () => {
       const failures = [];
-      const onFailure = (request) => failures.push(request.url());
+      // A request the previous page left open is aborted by the navigation: no fault of this page.
+      const onFailure = (request) => {
+        if (request.failure()?.errorText !== 'net::ERR_ABORTED') failures.push(`${request.url()}: ${request.failure()?.errorText}`);
+      };
       page.on('requestfailed', onFailure);
       await open(screen.file);
       await page.evaluate(() => document.fonts.ready);
