@@ -4,8 +4,12 @@
 
 QString printAllDocument(const std::vector<PrintSheet>& sheets) {
   QString body;
+  int number = 0;
   for (const PrintSheet& sheet : sheets) {
-    body += QStringLiteral("<section class=\"sheet\" aria-label=\"%1\">\n%2</section>\n")
+    // Numbered: two screens may share a caption, and each sheet's name must
+    // tell it from the others.
+    body += QStringLiteral("<section class=\"sheet\" aria-label=\"Pagina %1: %2\">\n%3</section>\n")
+                .arg(++number)
                 .arg(escapeHtml(sheet.caption), sheet.box);
   }
   return QStringLiteral(

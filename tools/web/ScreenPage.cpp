@@ -3,6 +3,7 @@
 #include "tools/web/HtmlText.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SitePictures.h"
+#include "tools/web/TextContrast.h"
 #include "ui/ClientArea.h"
 #include "ui/ControlWidgets.h"
 #include "ui/PaintedLayer.h"
@@ -105,7 +106,11 @@ class PageBuilder {
   ScreenPageParts build() {
     const ScreenWindow& window = in_.window;
     const ScreenDefinition& screen = window.definition();
-    const QSize size = window.designClientSize();
+    // The box is the client area of the program's maximised window on the
+    // desktop the screens were made for, below its menu bar: what the
+    // program shows, fits to its windows and prints. Several screens place
+    // controls beyond their restored window's client area, inside this one.
+    const QSize size = window.clientArea().designSize();
     QString background = QStringLiteral("background-color:") + cssColour(toQColor(screen.backColour));
     if (screen.hasBackgroundPicture) {
       // The screen's own background picture: decoration, behind everything.
@@ -116,7 +121,12 @@ class PageBuilder {
                               .arg(px(size.width()), px(size.height()), background)
                               .arg(printScale(size), 0, 'f', 4);
     ScreenPageParts parts;
-    const QString content = layer(window.clientArea(), screen.controls);
+    QString content = layer(window.clientArea(), screen.controls);
+    if (!hasHeading_) {
+      // A screen of plain text has no title band: its caption heads the page
+      // for a reader, out of sight.
+      content.prepend(QStringLiteral("<h1 class=\"words\">%1</h1>\n").arg(escapeHtml(fromUtf8(screen.caption))));
+    }
     if (use_ == PageUse::Screen) {
       parts.box = QStringLiteral("<main class=\"screen\" data-screen=\"%1\" style=\"%2\">\n%3")
                       .arg(stem_, style, content);
@@ -127,6 +137,7 @@ class PageBuilder {
                       .arg(stem_, style, content);
     }
     parts.dialogs = dialogs_;
+    parts.colourChanges = colourChanges_;
     parts.menu = menu(screen.menu);
     return parts;
   }
@@ -201,6 +212,7 @@ class PageBuilder {
     const std::deque<PaintedControl>& controls = container.controls();
     const std::set<const PaintedControl*> titles =
         &container == &in_.window.clientArea() ? titleLabels(controls) : std::set<const PaintedControl*>{};
+    hasHeading_ = hasHeading_ || !titles.empty();
     const int count = static_cast<int>(controls.size());
     for (int i = 0; i < count; ++i) {
       const PaintedControl& control = controls[static_cast<std::size_t>(i)];
@@ -243,8 +255,9 @@ class PageBuilder {
     const LabelLook& look = control.look;
     const QFontMetrics metrics(look.font);
     QString style = placeStyle(control.rect, z);
-    style += QStringLiteral(";background-color:%1;color:%2;%3;line-height:%4;text-align:%5")
-                 .arg(cssColour(look.back), cssColour(look.fore), fontCss(designFont(definition)),
+    style += QStringLiteral(";%1;%2;line-height:%3;text-align:%4")
+                 .arg(textColours(look.fore, look.back, designFont(definition), definition.name),
+                      fontCss(designFont(definition)),
                       px(metrics.height()),
                       look.alignment == Alignment::Centre ? QStringLiteral("center") : QStringLiteral("left"));
     if (look.border) style += QStringLiteral(";border:1px solid #000");
@@ -262,6 +275,20 @@ class PageBuilder {
   QString fontCss(const DesignFont& font) {
     in_.fonts.use(font);
     return SiteFonts::css(font);
+  }
+
+  // "color:...;background-color:..." of a text: the designed colours, or the
+  // nearest that read well; each change is noted.
+  QString textColours(const QColor& fore, const QColor& back, const DesignFont& font, std::string_view control,
+                      bool backMayChange = true) {
+    const QFont drawn = toQFont(font);
+    const TextColours readable = readableColours({fore, back}, drawn.pixelSize(), drawn.bold(), backMayChange);
+    if (readable.fore != fore || readable.back != back) {
+      colourChanges_ << QStringLiteral("%1.%2: %3 on %4 -> %5 on %6")
+                            .arg(stem_, fromUtf8(control), cssColour(fore), cssColour(back),
+                                 cssColour(readable.fore), cssColour(readable.back));
+    }
+    return QStringLiteral("color:%1;background-color:%2").arg(cssColour(readable.fore), cssColour(readable.back));
   }
 
   DesignFont designFont(const ControlDef& control) const {
@@ -366,9 +393,10 @@ class PageBuilder {
       case ControlKind::CheckBox: {
         const auto& box = static_cast<const QCheckBox&>(widget);
         const QString style = placeStyle(rect, z) +
-                              QStringLiteral(";background-color:%1;color:%2;%3")
-                                  .arg(cssColour(toQColor(definition.backColour.value_or(SystemColour::ButtonFace))),
-                                       cssColour(toQColor(definition.foreColour.value_or(SystemColour::WindowText))),
+                              QStringLiteral(";%1;%2")
+                                  .arg(textColours(toQColor(definition.foreColour.value_or(SystemColour::WindowText)),
+                                                   toQColor(definition.backColour.value_or(SystemColour::ButtonFace)),
+                                                   designFont(definition), definition.name),
                                        fontCss(designFont(definition)));
         // The check box that starts the anthem starts unticked: browsers
         // play no sound before the user asks for it.
@@ -417,7 +445,10 @@ class PageBuilder {
     const QFontMetrics metrics(qfont);
     const QString caption = fromUtf8(definition.caption);
     const QString back = cssColour(toQColor(definition.backColour.value_or(SystemColour::ButtonFace)));
-    const QString fore = cssColour(toQColor(definition.foreColour.value_or(SystemColour::WindowText)));
+    // The caption lies on the frame's own back: only its colour may change.
+    const QString captionColours = textColours(toQColor(definition.foreColour.value_or(SystemColour::WindowText)),
+                                               toQColor(definition.backColour.value_or(SystemColour::ButtonFace)),
+                                               font, definition.name, false);
     const QString captionId = forScreen() ? controlId(definition) + QStringLiteral("-caption") : QString();
     QString html = QStringLiteral("<div%1 class=\"ctl frame\" data-kind=\"Frame\" role=\"group\"%2 style=\"%3;background-color:%4\">\n")
                        .arg(idAttribute(definition),
@@ -426,9 +457,9 @@ class PageBuilder {
     html += QStringLiteral("<div class=\"etch\" aria-hidden=\"true\" style=\"top:%1;width:%2;height:%3\"></div>\n")
                 .arg(px(metrics.height() / 2), px(rect.width() - 2), px(rect.height() - metrics.height() / 2 - 2));
     if (!caption.isEmpty()) {
-      html += QStringLiteral("<span%1 class=\"caption\" style=\"left:8px;width:%2;height:%3;line-height:%3;background-color:%4;color:%5;%6\">%7</span>\n")
+      html += QStringLiteral("<span%1 class=\"caption\" style=\"left:8px;width:%2;height:%3;line-height:%3;%4;%5\">%6</span>\n")
                   .arg(forScreen() ? QStringLiteral(" id=\"%1\"").arg(captionId) : QString(),
-                       px(metrics.horizontalAdvance(caption) + 4), px(metrics.height()), back, fore,
+                       px(metrics.horizontalAdvance(caption) + 4), px(metrics.height()), captionColours,
                        fontCss(font), escapeHtml(caption));
     }
     collectDescriptions(frame);
@@ -491,7 +522,9 @@ class PageBuilder {
   PageUse use_;
   QString stem_;
   bool hasPlayer_ = false;
+  bool hasHeading_ = false;
   QString dialogs_;
+  QStringList colourChanges_;
   std::map<const Picture*, QString> descriptions_;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/ScreenDefinition.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@ struct ScreenPageParts {
   QString box;      // the screen's box with its controls
   QString dialogs;  // the information boxes its controls open
   QString menu;     // the menu bar
+  QStringList colourChanges;  // text colours made darker or lighter to read well
 };
 
 struct ScreenPageInput {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -87,7 +88,9 @@ QStringList writeSite(const SiteOptions& options) {
 
   for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
     const auto id = ScreenId(slot);
-    const QString html = screenDocument(models.window(id), partsOf(id, PageUse::Screen));
+    const ScreenPageParts parts = partsOf(id, PageUse::Screen);
+    for (const QString& change : parts.colourChanges) std::printf("text colour for contrast: %s\n", qPrintable(change));
+    const QString html = screenDocument(models.window(id), parts);
     writeFile(site, pageFile(id), html.toUtf8(), problems);
   }
 

@@ -26,7 +26,10 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The windows are only read, never shown to anyone; and the menu bar's
+  // height, which sets the area of the two screens with a menu, is the same
+  // on every machine.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quietPlatformNotes);
   useProgramFonts();
   QApplication application(argc, argv);

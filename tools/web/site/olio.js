@@ -3,7 +3,9 @@
 'use strict';
 
 // The design scaled by one factor, as large as fits under the menu bar,
-// centred across and aligned to the top; the bands show the body's colour.
+// centred across and aligned to the top, as the program's windows do; the
+// bands show the body's colour. Unlike a window, a page may also shrink below
+// its designed size.
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
