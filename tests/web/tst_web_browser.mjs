@@ -190,11 +190,12 @@ describe('all 40 pages', () => {
   const shots = outFolder('screenshots');
   const axeSource = requireInstalled.resolve('axe-core/axe.min.js');
   const minor = [];
+  const review = [];
 
   after(() => {
-    const lines = minor.map((v) => `${v.file}: ${v.impact} ${v.id} (${v.nodes} element(s)): ${v.help}`);
+    const lines = [...minor, ...review].map((v) => `${v.file}: ${v.impact} ${v.id} (${v.nodes} element(s)): ${v.help}`);
     writeFileSync(path.join(outFolder('axe'), 'minor.txt'), lines.join('\n') + '\n');
-    console.log(`axe: ${minor.length} minor or moderate finding(s) on 40 pages`);
+    console.log(`axe: ${minor.length} minor or moderate finding(s), ${review.length} left for review, on 40 pages`);
     for (const line of lines) console.log(`  ${line}`);
   });
 
@@ -215,12 +216,22 @@ describe('all 40 pages', () => {
       assert.deepEqual(broken, [], 'every picture loads');
       await page.screenshot({ path: path.join(shots, screen.file.replace(/\.html$/, '.png')) });
 
+      // axe cannot find the colours behind text in a body that clips its
+      // overflow: every contrast is then left undecided. The fitted screen
+      // overflows nothing, so the page looks the same without the clip.
+      await page.addStyleTag({ content: 'body { overflow: visible !important; }' });
       await page.addScriptTag({ path: axeSource });
-      const { violations } = await page.evaluate(() => window.axe.run(document));
+      const { violations, incomplete } = await page.evaluate(() => window.axe.run(document));
       const serious = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
       for (const v of violations.filter((x) => !serious.includes(x))) {
         minor.push({ file: screen.file, impact: v.impact, id: v.id, nodes: v.nodes.length, help: v.help });
       }
+      // What axe could not decide (contrast over pictures, for one) is listed for a person to look at.
+      for (const v of incomplete) {
+        review.push({ file: screen.file, impact: `needs review (${v.impact})`, id: v.id, nodes: v.nodes.length, help: v.help });
+      }
+      const undecided = incomplete.filter((v) => v.id === 'color-contrast').flatMap((v) => v.nodes);
+      assert.ok(undecided.length <= 2, `axe decides the contrast of the text: undecided at ${undecided.map((n) => n.target.join(' ')).join(', ')}`);
       assert.deepEqual(serious.map((v) => `${v.impact} ${v.id}: ${v.help} at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), []);
       page.off('requestfailed', onFailure);
       assert.deepEqual(failures, [], 'nothing the page asks for fails');

@@ -10,9 +10,11 @@ export function pdfPages(file) {
   return { pages, landscape: Number(size[1]) > Number(size[2]) };
 }
 
-// The PDF's text, with runs of white space made single spaces.
+// The PDF's text in the order it was drawn, with runs of white space made
+// single spaces. The drawing order keeps each box's lines together; the
+// reading order would mix the lines of boxes side by side.
 export function pdfText(file) {
-  return flatText(execFileSync('pdftotext', ['-enc', 'UTF-8', file, '-'], { encoding: 'utf8' }));
+  return flatText(execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', file, '-'], { encoding: 'utf8' }));
 }
 
 export function flatText(text) {
