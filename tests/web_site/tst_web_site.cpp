@@ -8,6 +8,7 @@
 #include "tests/support/RecordingPrinter.h"
 #include "ui/ScreenList.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -97,6 +99,25 @@ void clickableControls(std::span<const ControlDef> controls, std::vector<const C
                            control.kind == ControlKind::Image;
     if (clickKind && control.visible && control.handler) out.push_back(&control);
   }
+}
+
+// One property of an inline style.
+QString styleValue(const QString& style, const QString& property) {
+  for (const QString& declaration : style.split(u';')) {
+    const qsizetype colon = declaration.indexOf(u':');
+    if (colon > 0 && declaration.left(colon).trimmed() == property) return declaration.mid(colon + 1).trimmed();
+  }
+  return {};
+}
+
+// The contrast ratio of the web's accessibility guidelines.
+double contrast(const QColor& first, const QColor& second) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  const double a = luminance(first) + 0.05, b = luminance(second) + 0.05;
+  return std::max(a, b) / std::min(a, b);
 }
 
 }  // namespace
@@ -201,6 +222,28 @@ class WebSiteTest : public ProgramFixture {
       }
     }
     QVERIFY(pictures > 100);
+  }
+
+  // Every text on its own back reads well: 4.5:1, 3:1 for large type, even
+  // where the designed colours fall short.
+  void textsReadWell() {
+    int texts = 0;
+    for (const QString& name : site_.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+      for (const Tag& tag : startTags(readText(site_.filePath(name)))) {
+        const QString style = tag[QStringLiteral("style")];
+        const QString fore = styleValue(style, QStringLiteral("color"));
+        if (fore.isEmpty()) continue;
+        const QColor back(styleValue(style, QStringLiteral("background-color")));
+        QVERIFY2(back.isValid(), qPrintable(name + ": " + style));
+        const int pixels = styleValue(style, QStringLiteral("font-size")).chopped(2).toInt();
+        const bool bold = styleValue(style, QStringLiteral("font-weight")).toInt() >= 700;
+        const double needed = pixels >= 24 || (bold && pixels * 3 >= 56) ? 3.0 : 4.5;
+        QVERIFY2(contrast(QColor(fore), back) >= needed,
+                 qPrintable(QStringLiteral("%1 %2: %3 on %4").arg(name, tag[QStringLiteral("id")], fore, back.name())));
+        ++texts;
+      }
+    }
+    QVERIFY2(texts > 200, qPrintable(QString::number(texts)));
   }
 
   // Pages and charts are drawn as vectors with their text as text, and a

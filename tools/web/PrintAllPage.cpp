@@ -17,9 +17,9 @@ QString printAllDocument(const std::vector<PrintSheet>& sheets) {
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
              "<title>Stampa tutte le pagine</title>\n<link rel=\"stylesheet\" href=\"olio.css\">\n"
              "<script src=\"olio.js\" defer></script>\n</head>\n<body class=\"print-all\">\n"
+             "<main class=\"sheets\">\n%1</main>\n"
              "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>"
              "<li><button type=\"button\" data-print>Stampa</button></li>"
-             "<li><a href=\"index.html\">Ritorna</a></li></ul></details></nav>\n"
-             "<main class=\"sheets\">\n%1</main>\n</body>\n</html>\n")
+             "<li><a href=\"index.html\">Ritorna</a></li></ul></details></nav>\n</body>\n</html>\n")
       .arg(body);
 }

@@ -120,6 +120,7 @@ class PageBuilder {
     const QString style = QStringLiteral("width:%1;height:%2;%3;--print-scale:%4")
                               .arg(px(size.width()), px(size.height()), background)
                               .arg(printScale(size), 0, 'f', 4);
+    nameImageFiles(window.clientArea());
     ScreenPageParts parts;
     QString content = layer(window.clientArea(), screen.controls);
     if (!hasHeading_) {
@@ -144,6 +145,17 @@ class PageBuilder {
 
  private:
   bool forScreen() const { return use_ == PageUse::Screen; }
+
+  // Each image's picture gets its file under the image's own name before
+  // an animation shows it under another.
+  void nameImageFiles(const PaintedLayer& layer) {
+    for (const PaintedControl& control : layer.controls()) {
+      if (control.picture) in_.pictures.fileFor(control.picture, stem_ + QStringLiteral("-") + fromUtf8(control.definition->name));
+    }
+    for (const QObject* child : layer.children()) {
+      if (const auto* frame = qobject_cast<const PaintedLayer*>(child)) nameImageFiles(*frame);
+    }
+  }
 
   void collectDescriptions(const PaintedLayer& layer) {
     for (const PaintedControl& control : layer.controls()) {
@@ -268,7 +280,10 @@ class PageBuilder {
     piece.order = title ? Piece::Order::Heading : Piece::Order::Content;
     const QString plainTag = title ? QStringLiteral("h1") : QStringLiteral("div");
     auto [open, close] = clickable(definition, QStringLiteral("ctl label"), QStringLiteral("Label"), style, plainTag);
-    piece.html = open + text + close + QStringLiteral("\n");
+    // A button centres what it holds; a label's lines start at its top.
+    const bool button = open.startsWith(QLatin1String("<button"));
+    piece.html = open + (button ? QStringLiteral("<span class=\"lines\">") + text + QStringLiteral("</span>") : text) +
+                 close + QStringLiteral("\n");
     return piece;
   }
 
@@ -550,6 +565,6 @@ QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts)
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
              "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"olio.js\" defer></script>\n</head>\n"
              "<body style=\"background-color:%2\">\n%3%4%5</body>\n</html>\n")
-      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.menu, parts.box,
+      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.box, parts.menu,
            parts.dialogs);
 }

@@ -18,9 +18,17 @@ namespace {
 
 bool isBold(const DesignFont& font) { return font.weight >= 600; }
 
-// The file of the installed face that fontconfig picks for a family, weight
-// and slant: the same lookup the toolkit makes when a screen draws.
-QString fontFile(const QString& family, bool bold, bool italic) {
+// The installed face fontconfig picks for a family, weight and slant (the
+// same lookup the toolkit makes when a screen draws): its file, and the
+// weight and slant it really has, so that the browser makes up a bold or an
+// italic where the toolkit does.
+struct InstalledFace {
+  QString file;
+  int weight = 400;  // CSS
+  bool italic = false;
+};
+
+InstalledFace installedFace(const QString& family, bool bold, bool italic) {
   FcPattern* pattern = FcPatternCreate();
   const QByteArray name = family.toUtf8();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
@@ -30,14 +38,20 @@ QString fontFile(const QString& family, bool bold, bool italic) {
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  QString file;
+  InstalledFace face;
   FcChar8* path = nullptr;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
   if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+    face.file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    face.weight = FcWeightToOpenType(weight);
+    face.italic = slant != FC_SLANT_ROMAN;
   }
   if (match != nullptr) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
-  return file;
+  return face;
 }
 
 QString formatOf(const QString& file) {
@@ -76,7 +90,8 @@ QString SiteFonts::write(QStringList& problems) {
   std::map<QString, QString> copied;  // installed file -> site file
   QString rules;
   for (const auto& [face, bold, italic] : used_) {
-    const QString source = fontFile(fromUtf8(substituteFace(face)), bold, italic);
+    const InstalledFace installed = installedFace(fromUtf8(substituteFace(face)), bold, italic);
+    const QString source = installed.file;
     if (source.isEmpty()) {
       problems << QStringLiteral("no installed face for %1").arg(fromUtf8(face));
       continue;
@@ -99,10 +114,14 @@ QString SiteFonts::write(QStringList& problems) {
       }
       target = QStringLiteral("fonts/") + QFileInfo(copy).fileName();
     }
-    rules += QStringLiteral("@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5}\n")
-                 .arg(fromUtf8(face), target, formatOf(target))
-                 .arg(bold ? 700 : 400)
-                 .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+    // Declared with the weight and slant the file has: asked for bold, a
+    // face with no bold is made bolder by the browser, as by the toolkit.
+    const QString rule =
+        QStringLiteral("@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5}\n")
+            .arg(fromUtf8(face), target, formatOf(target))
+            .arg(installed.weight)
+            .arg(installed.italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+    if (!rules.contains(rule)) rules += rule;
   }
   return rules;
 }

@@ -9,6 +9,28 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <utility>
+
+namespace {
+
+// A picture shown through <img> cannot use the page's web fonts, only the
+// reader's own: after each free face the players name, the faces it is
+// metric-compatible with, and the generic family.
+QByteArray withFallbackFaces(QByteArray svg) {
+  constexpr std::pair<const char*, const char*> kFallbacks[] = {
+      {"\"Liberation Serif\"", "\"'Liberation Serif', 'Times New Roman', Times, serif\""},
+      {"\"Liberation Sans\"", "\"'Liberation Sans', Arial, Helvetica, sans-serif\""},
+      {"\"DejaVu Sans\"", "\"'DejaVu Sans', Verdana, sans-serif\""},
+      {"\"Sans Serif\"", "\"'Liberation Sans', Arial, sans-serif\""},
+  };
+  for (const auto& [face, faces] : kFallbacks) {
+    svg.replace(QByteArray("font-family=") + face, QByteArray("font-family=") + faces);
+  }
+  return svg;
+}
+
+}  // namespace
+
 SitePictures::SitePictures(const QDir& siteFolder) : site_(siteFolder) { site_.mkpath(QStringLiteral("img")); }
 
 bool SitePictures::isMetafile(const Picture& picture) {
@@ -56,6 +78,7 @@ bool SitePictures::writeSvg(const Picture& picture, const QString& path, const Q
     painter.setClipRect(QRect(QPoint(0, 0), size));
     picture.draw(painter, QPoint(0, 0));
   }
+  const QByteArray svg = withFallbackFaces(buffer.data());
   QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.data().size();
+  return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size();
 }
