@@ -17,6 +17,9 @@ const rendersDir = path.resolve(process.env.OLIO_PROGRAM_RENDERS ?? '');
 const region = { width: 800, height: 553 };
 // Cells inked in both pictures or in neither, of all cells, per page.
 const minimumAgreement = 0.9;
+// The mean difference of a pixel's channels (0 to 255), per page: hinting
+// moves the edges of letters, a wrong colour or a shifted picture moves more.
+const maximumMeanDifference = 20;
 
 let site, browser, page;
 const rows = [];
@@ -29,7 +32,7 @@ before(async () => {
 
 after(async () => {
   const lines = [
-    `cells of ${cellSize} px, tolerance: agreement >= ${minimumAgreement * 100}% per page`,
+    `cells of ${cellSize} px, tolerance per page: agreement >= ${minimumAgreement * 100}%, mean diff <= ${maximumMeanDifference}`,
     `${'screen'.padEnd(30)} ${'agreement'.padStart(9)} ${'inked web'.padStart(9)} ${'inked prog'.padStart(10)} ${'mean diff'.padStart(9)}`,
     ...rows.map((r) => `${r.name.padEnd(30)} ${(r.agreement * 100).toFixed(1).padStart(8)}% ${String(r.inkedFirst).padStart(9)} `
       + `${String(r.inkedSecond).padStart(10)} ${r.meanDifference.toFixed(1).padStart(9)}`),
@@ -79,5 +82,6 @@ for (const screen of screens) {
     assert.ok(Math.abs(box.x + box.width / 2 - region.width / 2) < 1.5, `centred across: ${JSON.stringify(box)}`);
     assert.ok(result.agreement >= minimumAgreement,
       `${(result.agreement * 100).toFixed(1)}% of cells agree (inked: web ${result.inkedFirst}, program ${result.inkedSecond})`);
+    assert.ok(result.meanDifference <= maximumMeanDifference, `mean colour difference ${result.meanDifference.toFixed(1)}`);
   });
 }
