@@ -249,7 +249,6 @@ class WebSiteTest : public ProgramFixture {
   // Pages and charts are drawn as vectors with their text as text, and a
   // page's words are in the HTML as well.
   void pagesKeepTheirWords() {
-    const QStringList drawings = site_.entryList({QStringLiteral("img/*.svg")}, QDir::Files);
     QDir images(site_.filePath(QStringLiteral("img")));
     int withText = 0;
     for (const QString& name : images.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
@@ -259,7 +258,19 @@ class WebSiteTest : public ProgramFixture {
     const QString story = page(ScreenId::frmStoria);
     const qsizetype words = story.indexOf(QLatin1String("<div class=\"words\">"));
     QVERIFY(words > 0);
-    QVERIFY(textAfter(story, words, QStringLiteral("</div>")).split(u' ', Qt::SkipEmptyParts).size() > 50);
+    const QStringList storyWords = textAfter(story, words, QStringLiteral("</div>")).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(storyWords.size() > 50);
+    // The drawing holds the same words as words, not letter by letter.
+    const QString drawing = readText(images.filePath(QStringLiteral("frmStoria-Image1.svg")));
+    int found = 0;
+    for (const QString& word : storyWords) {
+      if (word.size() > 6 && word.front().isLetter() && word.back().isLetter() &&
+          drawing.contains(QStringLiteral(">") + word) + drawing.contains(word + QStringLiteral("<")) +
+                  drawing.contains(QStringLiteral(" ") + word + QStringLiteral(" ")) > 0) {
+        ++found;
+      }
+    }
+    QVERIFY2(found > 20, qPrintable(QString::number(found)));
   }
 
   // Every control a reader can click does on its page what its handler does

@@ -380,9 +380,9 @@ class PageBuilder {
     Piece piece;
     piece.rect = QRect(from.toPoint(), to.toPoint()).normalized();
     piece.html = QStringLiteral(
-                     "<div class=\"ctl line\" aria-hidden=\"true\" style=\"left:%1;top:%2;width:%3px;z-index:%4;"
-                     "background-color:%5;transform:rotate(%6deg)\"></div>\n")
-                     .arg(px(int(from.x())), px(int(from.y())))
+                     "<div%1 class=\"ctl line\" data-kind=\"Line\" aria-hidden=\"true\" style=\"left:%2;top:%3;"
+                     "width:%4px;z-index:%5;background-color:%6;transform:rotate(%7deg)\"></div>\n")
+                     .arg(idAttribute(definition), px(int(from.x())), px(int(from.y())))
                      .arg(length, 0, 'f', 2)
                      .arg(z)
                      .arg(cssColour(control.lineColour))

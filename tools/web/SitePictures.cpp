@@ -1,5 +1,7 @@
 #include "tools/web/SitePictures.h"
 
+#include "tools/web/SvgTextRuns.h"
+
 #include "media/emf/EmfPicture.h"
 #include "media/wmf/WmfPicture.h"
 
@@ -78,7 +80,7 @@ bool SitePictures::writeSvg(const Picture& picture, const QString& path, const Q
     painter.setClipRect(QRect(QPoint(0, 0), size));
     picture.draw(painter, QPoint(0, 0));
   }
-  const QByteArray svg = withFallbackFaces(buffer.data());
+  const QByteArray svg = joinTextRuns(withFallbackFaces(buffer.data()));
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size();
 }
