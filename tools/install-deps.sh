@@ -18,7 +18,13 @@ test_packages=(
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream man-db
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+  chromium
 )
+# Node and npm drive the browser tests of the web edition. A Node installed
+# another way brings its own npm, and Debian's npm package would clash with it.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  test_packages+=(nodejs npm)
+fi
 package_packages=(dpkg-dev file lintian)
 
 case "${1:-test}" in
