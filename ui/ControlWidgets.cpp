@@ -126,12 +126,16 @@ void PictureBoxWidget::paintModel(QPainter& painter) const {
   const QRect inside = designRect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
   painter.fillRect(inside, back_);
   if (picture_) {
+    // The picture is cut at the border; the border itself is drawn outside
+    // that cut.
+    painter.save();
     painter.setClipRect(inside, Qt::IntersectClip);
     picture_->draw(painter, inside.topLeft());
+    painter.restore();
   }
   // The sunken border: shadow and dark above and left, light and face below
   // and right.
-  const QRect outer = designRect().adjusted(0, 0, -1, -1);
+  const QRect outer = designRect();
   const QRect inner = outer.adjusted(1, 1, -1, -1);
   const auto edge = [&](QRect r, QColor topLeft, QColor bottomRight) {
     painter.setPen(topLeft);

@@ -87,6 +87,19 @@ constexpr ScreenDefinition kScreen{
     .controls = kControls,
 };
 
+// A picture box with a picture larger than itself, at (20,20) 40x30.
+constexpr ControlDef kPictureBoxControls[] = {
+    {.kind = ControlKind::PictureBox, .name = "Picture1", .at = {300, 300}, .size = {600, 450}, .hasPicture = true},
+};
+
+constexpr ScreenDefinition kPictureBoxScreen{
+    .id = ScreenId::frmProduzione,
+    .caption = "Prova",
+    .backColour = kBackground,
+    .designClientSize = {9000, 7500},
+    .controls = kPictureBoxControls,
+};
+
 struct RecordingSink final : EventSink {
   std::vector<std::pair<EventHandler, int>> delivered;
   int closeRequests = 0;
@@ -413,6 +426,27 @@ class ScreenWindowTest : public QObject {
     window_->close();
     QCOMPARE(sink_.closeRequests, 1);
     QVERIFY(window_->isVisible());  // the program decides; the window does not just go
+  }
+
+  // The sunken border around a picture box's picture, on the box's outermost
+  // pixels: grey and black above and left, white and light grey below and
+  // right, the picture inside it.
+  void aPictureBoxDrawsItsBorderAroundItsPicture() {
+    pictures_.pictures["frmProduzione.Picture1.Picture"] =
+        std::make_shared<SolidPicture>(QSize(3000, 3000), QColor(Qt::red));
+    ScreenWindow box(kPictureBoxScreen, pictures_, sink_);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage image = box.clientArea().grab().toImage();
+    const QPoint topLeft = box.controlRect("Picture1").topLeft();
+    const auto at = [&](int x, int y) { return QColor(image.pixel(topLeft + QPoint(x, y))); };
+    QCOMPARE(at(10, 0), QColor(128, 128, 128));
+    QCOMPARE(at(10, 1), QColor(Qt::black));
+    QCOMPARE(at(10, 10), QColor(Qt::red));
+    QCOMPARE(at(39, 10), QColor(Qt::white));
+    QCOMPARE(at(38, 10), QColor(192, 192, 192));
+    QCOMPARE(at(10, 29), QColor(Qt::white));
+    QCOMPARE(at(10, 28), QColor(192, 192, 192));
   }
 
   void aRestoredWindowHasTheDesignedClientSize() {
