@@ -21,13 +21,7 @@ corpus="${OLIO_CORPUS_DIR:-$root/../shared/corpus}"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_wmf fuzz_emf fuzz_items)
 
-seed_folders() {
-  case "$1" in
-    fuzz_wmf) echo wmf ;;
-    fuzz_emf) echo emf ;;
-    fuzz_items) echo wmf emf ;;
-  esac
-}
+source "$root/tools/fuzz-seeds.sh"
 
 # CPU-seconds of one run of BINARY over the files in folder INPUTS, with
 # FONTCONFIG_FILE set to FONTS where given.

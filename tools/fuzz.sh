@@ -43,14 +43,7 @@ keep="${OLIO_FUZZ_WORK:-}"
 work="${keep:-$(mktemp -d "${TMPDIR:-/tmp}/olio-fuzz.XXXXXX")}"
 echo "working folder: $work"
 
-# The corpus files each target reads; bigger inputs only slow every mutation.
-seed_folders() {
-  case "$1" in
-    fuzz_wmf) echo wmf ;;
-    fuzz_emf) echo emf ;;
-    fuzz_items) echo wmf emf ;;
-  esac
-}
+source "$root/tools/fuzz-seeds.sh"
 export QT_QPA_PLATFORM=offscreen
 # The installed fonts without the system's substitution rules, which would
 # run again for every new font size a fuzzed picture asks for.
