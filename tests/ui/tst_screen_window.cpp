@@ -260,6 +260,10 @@ class ScreenWindowTest : public QObject {
   }
 
   void altWithTheAccessKeyPressesTheButton() {
+    // Access keys reach only the active window; under a window manager on a
+    // busy machine, activation can come after the window is exposed.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(sink_.delivered.size(), std::size_t{1});
     QVERIFY(sink_.delivered[0].first == EventHandler(onButton1));
