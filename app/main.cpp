@@ -1,21 +1,12 @@
 // The program: no arguments, no configuration; it opens on the title screen
 // and ends when a handler quits.
 
-#include "app/AfterFirstPaint.h"
+#include "app/DesktopServices.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
-#include "app/Screen.h"
-#include "app/QtProgramLifetime.h"
 #include "app/ScreenRegistry.h"
 #include "app/SingleInstance.h"
-#include "media/items/BuiltInItems.h"
-#include "media/items/EmbeddedPictureLibrary.h"
-#include "media/midi/FluidSynthSequencer.h"
-#include "print/QtPrinterService.h"
 #include "screens/Screens.h"
-#include "ui/ClientArea.h"
-#include "ui/InformationBox.h"
-#include "ui/ScreenWindow.h"
 
 #include <QApplication>
 
@@ -33,26 +24,9 @@ int main(int argc, char* argv[]) {
   // Windows are hidden and shown by navigation; only a quit ends the program.
   application.setQuitOnLastWindowClosed(false);
 
-  // The anthem opens once the title screen is drawn (or after two seconds).
-  AfterFirstPaint titleOnView(2000);
-  const auto openAfterTitle = [&titleOnView](std::function<void()> open) { titleOnView.run(std::move(open)); };
-
-  const EmbeddedPictureLibrary pictures(builtInItems());
-  MessageBoxInformation information;
-  QtProgramLifetime lifetime;
-  QtPrinterService printer;
-  const PlatformServices services{
-      .pictures = pictures,
-      .information = information,
-      .lifetime = lifetime,
-      .makeMediaPlayer = [&] { return std::make_unique<FluidSynthSequencer>(SoundSetup{}, openAfterTitle); },
-      .programFolder = [] { return QCoreApplication::applicationDirPath(); },
-      .printer = &printer,
-  };
-  ScreenRegistry registry(screenCatalogue(), services);
+  DesktopServices desktop([] { return QCoreApplication::applicationDirPath(); });
+  ScreenRegistry registry(screenCatalogue(), desktop.services());
   registry.start();
-  if (registry.isShown(ScreenId::frmTitolo)) {
-    titleOnView.watch(registry.screen(ScreenId::frmTitolo).window().clientArea());
-  }
+  desktop.openAnthemAfterTitlePaint(registry);
   return application.exec();
 }

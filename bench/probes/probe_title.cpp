@@ -1,4 +1,4 @@
-// Starts exactly as the program does (app/main.cpp: the built-in pictures,
+// Starts exactly as the program does (app/main.cpp: the same DesktopServices,
 // the anthem on FluidSynth with the soundfont, the program's fonts) and
 // reports the title screen's first paint.
 //   probe_title                reports the first paint
@@ -11,19 +11,13 @@
 #include "FirstPaintSignal.h"
 #include "ResidentMemory.h"
 
-#include "app/AfterFirstPaint.h"
+#include "app/DesktopServices.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
-#include "app/QtProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "app/SingleInstance.h"
-#include "media/items/BuiltInItems.h"
-#include "media/items/EmbeddedPictureLibrary.h"
-#include "media/midi/FluidSynthSequencer.h"
-#include "print/QtPrinterService.h"
 #include "screens/Screens.h"
-#include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
 #include <QApplication>
@@ -77,22 +71,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   application.setQuitOnLastWindowClosed(false);
 
-  AfterFirstPaint titleOnView(2000);
-  const auto openAfterTitle = [&titleOnView](std::function<void()> open) { titleOnView.run(std::move(open)); };
-
-  const EmbeddedPictureLibrary pictures(builtInItems());
-  MessageBoxInformation information;
-  QtProgramLifetime lifetime;
-  QtPrinterService printer;
-  const PlatformServices services{
-      .pictures = pictures,
-      .information = information,
-      .lifetime = lifetime,
-      .makeMediaPlayer = [&] { return std::make_unique<FluidSynthSequencer>(SoundSetup{}, openAfterTitle); },
-      .programFolder = [] { return QStringLiteral(OLIO_ANTHEM_FOLDER); },
-      .printer = &printer,
-  };
-  ScreenRegistry registry(screenCatalogue(), services);
+  DesktopServices desktop([] { return QStringLiteral(OLIO_ANTHEM_FOLDER); });
+  ScreenRegistry registry(screenCatalogue(), desktop.services());
 
   std::function<void()> afterFirstPaint;
   if (memory || memoryAll) {
@@ -105,8 +85,6 @@ int main(int argc, char* argv[]) {
   FirstPaintSignal signal(afterFirstPaint);
   registry.screen(ScreenId::frmTitolo).window().clientArea().installEventFilter(&signal);
   registry.start();
-  if (registry.isShown(ScreenId::frmTitolo)) {
-    titleOnView.watch(registry.screen(ScreenId::frmTitolo).window().clientArea());
-  }
+  desktop.openAnthemAfterTitlePaint(registry);
   return application.exec();
 }
