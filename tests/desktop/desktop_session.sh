@@ -58,6 +58,9 @@ start_session() {
   SESSION_PIDS+=($!)
   wait_until '[ -s "$SESSION_DIR/display" ]' 20 || fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
   export DISPLAY=":$(head -n1 "$SESSION_DIR/display")"
+  # On a machine busy with other X servers starting, a client can come a moment
+  # before the server takes connections: the window manager must not be it.
+  wait_until 'xprop -root >/dev/null 2>&1' 20 || fail "Xvfb does not take connections: $(cat "$SESSION_DIR/xvfb.log")"
 
   openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
   SESSION_PIDS+=($!)
