@@ -132,6 +132,11 @@ const PaintedControl* PaintedLayer::controlAtWidgetPoint(QPointF widgetPoint) co
 }
 
 void PaintedLayer::mousePressEvent(QMouseEvent* event) {
+  // The back and forward buttons are the window's, wherever they are pressed.
+  if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+    event->ignore();
+    return;
+  }
   if (event->button() == Qt::LeftButton) pressed_ = controlAtWidgetPoint(event->position());
   event->accept();  // a click never passes on to what lies beneath
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -63,6 +64,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   setKeyboardOrder();
   auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
   connect(fullScreen, &QShortcut::activated, this, [this] { events_.fullScreenToggleRequested(); });
+  addHistoryShortcuts();
 
   const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
   clientArea_->setDesignSize(designClientArea(menuHeight));
@@ -72,6 +74,17 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+// Alt+Left and Alt+Right as in a browser, and the keyboards' own Back and
+// Forward keys.
+void ScreenWindow::addHistoryShortcuts() {
+  auto* back = new QShortcut(this);
+  back->setKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+  connect(back, &QShortcut::activated, this, [this] { events_.backRequested(); });
+  auto* forward = new QShortcut(this);
+  forward->setKeys({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+  connect(forward, &QShortcut::activated, this, [this] { events_.forwardRequested(); });
+}
 
 QSize ScreenWindow::designClientSize() const {
   return {twipsToPixels(definition_.designClientSize.width), twipsToPixels(definition_.designClientSize.height)};
@@ -319,6 +332,19 @@ void ScreenWindow::showEvent(QShowEvent* event) {
       widget->setFocus(Qt::OtherFocusReason);
       break;
     }
+  }
+}
+
+// The controls leave the mouse's back and forward buttons to the window.
+void ScreenWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::BackButton) {
+    event->accept();
+    events_.backRequested();
+  } else if (event->button() == Qt::ForwardButton) {
+    event->accept();
+    events_.forwardRequested();
+  } else {
+    QMainWindow::mousePressEvent(event);
   }
 }
 
