@@ -6,6 +6,7 @@
 #include "ui/ControlWidgets.h"
 #include "ui/DesignDesktop.h"
 #include "ui/EventSink.h"
+#include "ui/LinkStop.h"
 #include "ui/PaintedLayerAccessible.h"
 
 #include <QCheckBox>
@@ -28,6 +29,14 @@ QRect pixelRect(const ControlDef& control) {
           twipsToPixels(control.size.height)};
 }
 
+// The caption as a screen reader says the window's title: the separator the
+// title screen's caption ends with, and any trailing blank, left unsaid. The
+// title bar keeps the caption as designed.
+QString spokenTitle(QString caption) {
+  while (!caption.isEmpty() && (caption.back().isSpace() || caption.back() == u'-')) caption.chop(1);
+  return caption;
+}
+
 void paintWithColours(QWidget& widget, const QColor& back, const QColor& fore) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, back);
@@ -48,6 +57,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   const std::string name(screenName(definition.id));
   setObjectName(QString::fromStdString(name));
   setWindowTitle(fromUtf8(definition.caption));
+  setAccessibleName(spokenTitle(fromUtf8(definition.caption)));
   setWindowIcon(pictures.icon(name + ".Icon"));
 
   clientArea_ = new ClientArea(events, this);
@@ -241,10 +251,10 @@ void ScreenWindow::setKeyboardOrder() {
   }
   QWidget* last = keyboardOrder_.empty() ? nullptr : keyboardOrder_.back().second;
   for (PaintedLayer* layer : layers) {
-    if (layer->links().empty()) continue;
-    layer->setFocusPolicy(Qt::TabFocus);
-    if (last != nullptr) QWidget::setTabOrder(last, layer);
-    last = layer;
+    for (LinkStop* stop : layer->makeLinkStops()) {
+      if (last != nullptr) QWidget::setTabOrder(last, stop);
+      last = stop;
+    }
   }
 }
 
