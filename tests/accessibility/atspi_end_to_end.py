@@ -101,6 +101,15 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def pump_until(condition, seconds=5):
+    """Lets events in until the condition holds (then a moment more, for
+    the events that come with it), or the time is up."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not condition():
+        pump(0.02)
+    pump(0.08)
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(names), check=True)
 
@@ -144,7 +153,7 @@ def told_focus():
 def tab(window, problems):
     del focus_events[:]
     keys("Tab")
-    pump(0.12)
+    pump_until(lambda: focus_events)
     if not focus_events:
         problems.append("%s: a Tab told of no focus" % window.name)
     for name, role in focus_events:
@@ -217,7 +226,7 @@ def follow_and_come_back(application, window, here, seen, problems):
     returned = settled_active(application)
     if fingerprint(returned) != here:
         fail('leaving "%s" did not return to "%s" but to "%s"' % (after.name, window.name, returned.name))
-    pump(0.2)
+    pump_until(lambda: any(name for name, role in focus_events))
     if not any(name for name, role in focus_events):
         problems.append("%s: coming back from %s told of no focused control" % (window.name, after.name))
 
@@ -230,7 +239,7 @@ def walk(application, window, seen, problems):
     seen.add(here)
     if window.name in ("Storia", "Medoti di lavorazione dell'oliva"):
         check_page_lines(window, problems)
-    pump(0.2)
+    pump_until(lambda: focus_events, 1)
     current = told_focus()
     first = None
     for step in range(stop_count(window) + 1):
