@@ -44,7 +44,7 @@ class VirtualDisplay {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", name_);
     windowManager_.setProcessEnvironment(environment);
-    windowManager_.start(QStringLiteral("openbox"), {});
+    windowManager_.start(QStringLiteral("openbox"), {"--sm-disable", "--config-file", OLIO_OPENBOX_CONFIG});
     return windowManager_.waitForStarted();
   }
   void stop() {
