@@ -116,6 +116,17 @@ QStringList withFoldersHidden(const QStringList& hidden, const QStringList& comm
   return QStringList{"--mount", "sh", "-c", script + "exec \"$0\" \"$@\""} + command;
 }
 
+// Why no mount namespace with `hidden` can be made here (a container
+// without the right to mount, for one), or empty when it can.
+QString mountNamespaceRefusal(const QStringList& hidden) {
+  QProcess probe;
+  probe.setProcessChannelMode(QProcess::MergedChannels);
+  probe.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral("true")}));
+  if (!probe.waitForFinished(10000)) return QStringLiteral("unshare did not end: %1").arg(probe.errorString());
+  if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) return {};
+  return QString::fromLocal8Bit(probe.readAll()).trimmed();
+}
+
 }  // namespace
 
 class DesktopFaultsTest : public QObject {
@@ -144,6 +155,10 @@ class DesktopFaultsTest : public QObject {
     QFETCH(QStringList, set);
     QFETCH(QStringList, hidden);
     if (!hidden.isEmpty() && ::geteuid() != 0) QSKIP("hiding system folders from the program needs root");
+    if (!hidden.isEmpty()) {
+      const QString refusal = mountNamespaceRefusal(hidden);
+      if (!refusal.isEmpty()) QSKIP(qPrintable("no mount namespace can hide the folders here: " + refusal));
+    }
     VirtualDisplay display;
     QVERIFY(display.start());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -162,7 +177,13 @@ class DesktopFaultsTest : public QObject {
       program.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral(OLIO_PROGRAM)}));
     }
     QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+    // A program that has ended shows no window: no need to wait for one.
+    (void)QTest::qWaitFor(
+        [&] { return program.state() == QProcess::NotRunning || display.windows().contains(kTitleCaption); },
+        kPatience);
+    QVERIFY2(program.state() == QProcess::Running,
+             qPrintable(QStringLiteral("the program ended at start with status %1").arg(program.exitCode())));
+    QVERIFY(display.windows().contains(kTitleCaption));
     // The anthem playing is the last step of starting; a box about a fault
     // would show before it.
     QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
