@@ -5,6 +5,7 @@
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/ScreenRegistry.h"
+#include "app/SessionBus.h"
 #include "app/SingleInstance.h"
 #include "screens/Screens.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
   useProgramFonts();
+  doWithoutAutolaunchedSessionBus();
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Olio"));
   application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));

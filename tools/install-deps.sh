@@ -17,7 +17,9 @@ test_packages=(
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream man-db
-  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+  # dbus-x11 holds dbus-launch, through which libdbus starts a session bus
+  # where a desktop has none: the desktop faults test sees that none is left.
+  dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
   chromium
 )
 # Node and npm drive the browser tests of the web edition. A Node installed

@@ -1,7 +1,8 @@
 // The faults a desktop meets, on the real program under a real X server
 // (Xvfb with a small window manager): it starts without HOME, without its
-// runtime folder, without its font folders and without a soundfont, and it
-// ends, leaving no process behind, when the display goes away. Waits are in
+// runtime folder, without its font folders and without a soundfont; it
+// ends, leaving no process behind, when the display goes away and when it
+// ran without a D-Bus session bus. Waits are in
 // wall-clock time: asking the X server for its windows takes a process each.
 
 #include "media/midi/SilentOutput.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -192,6 +194,40 @@ class DesktopFaultsTest : public QObject {
     QVERIFY2(!display.windows().contains(QStringLiteral("\"Olio\": (\"olio\" \"Olio\")")), qPrintable(display.windows()));
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
+  }
+
+  // Started where the desktop gives no D-Bus session bus, the program ends
+  // and leaves nothing running: no bus daemon started for it outlives it on
+  // the display.
+  void noSessionBusLeavesNothingBehind() {
+    VirtualDisplay display;
+    QVERIFY(display.start());
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());  // no bus socket in it
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    environment.remove("AT_SPI_BUS_ADDRESS");
+    const QByteArray marker = markRun(environment);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(OLIO_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+    QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    // The display lives on, as a desktop does after the program ends.
+    (void)QTest::qWaitFor([&] { return processesMarked(marker).isEmpty(); }, 5000);
+    QStringList left;
+    for (const QString& pid : processesMarked(marker)) {
+      QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+      if (commandLine.open(QIODevice::ReadOnly)) left << QString::fromLocal8Bit(commandLine.readAll()).replace('\0', ' ');
+    }
+    QVERIFY2(left.isEmpty(), qPrintable("left running: " + left.join(QStringLiteral("; "))));
   }
 
   // The X server ends under the program: it ends too, and nothing it started
