@@ -21,6 +21,7 @@ test_packages=(
   # where a desktop has none: the desktop faults test sees that none is left.
   dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
   chromium
+  cups printer-driver-cups-pdf
 )
 # Node and npm drive the browser tests of the web edition. A Node installed
 # another way brings its own npm, and Debian's npm package would clash with it.
