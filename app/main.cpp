@@ -2,6 +2,7 @@
 // and ends when a handler quits.
 
 #include "app/DesktopServices.h"
+#include "app/DisplayPlatform.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/ScreenRegistry.h"
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
   useProgramFonts();
   doWithoutAutolaunchedSessionBus();
+  chooseDisplayPlatform(argc, argv);
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Olio"));
   application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));

@@ -22,6 +22,9 @@ test_packages=(
   dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
   chromium
   cups printer-driver-cups-pdf
+  # Wayland desktops, nested without a screen, with XWayland and the
+  # toolkit's Wayland plugin that a desktop may have for other programs.
+  mutter weston xwayland qt6-wayland
 )
 # Node and npm drive the browser tests of the web edition. A Node installed
 # another way brings its own npm, and Debian's npm package would clash with it.
