@@ -21,8 +21,9 @@ int main(int argc, char* argv[]) {
   application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));
 
   // A second start shows the open window instead of a second anthem.
+  // Without a private folder the program runs unguarded, at once.
   const QString instanceFolder = singleInstanceFolder();
-  SingleInstance instance(instanceFolder, singleInstanceName(instanceFolder));
+  SingleInstance instance(instanceFolder, QString::fromLatin1(kSingleInstanceName));
   if (instance.claim() == SingleInstance::Claim::AlreadyRuns && instance.askRunningCopyToShow()) return 0;
   QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   // Windows are hidden and shown by navigation; only a quit ends the program.
