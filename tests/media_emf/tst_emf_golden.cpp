@@ -1,0 +1,138 @@
+// Golden images of enhanced metafiles: small files of our own, written
+// record by record, and files of the real-world corpus, each rendered on
+// white and held against the PNG kept in data/golden/ within its own
+// tolerance (see tests/support/GoldenImage.h). Corpus rows skip with a
+// message when the corpus is not beside the repository.
+
+#include "EmfTestFiles.h"
+#include "media/emf/EmfRecordType.h"
+#include "media/gdi/GdiConstants.h"
+#include "tests/support/GoldenImage.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+
+using namespace emftest;
+using emf::RecordType;
+
+namespace {
+
+constexpr std::uint32_t t(RecordType type) { return static_cast<std::uint32_t>(type); }
+constexpr std::uint32_t kStock = 0x80000000u;
+
+// One POINTS as EMF's 16-bit records pack it: x in the low half.
+std::uint32_t points(std::int16_t x, std::int16_t y) {
+  return static_cast<std::uint16_t>(x) | (std::uint32_t{static_cast<std::uint16_t>(y)} << 16);
+}
+
+// EMR_POLYBEZIERTO16 through three points: two control points and an end.
+RawRecord bezierTo(QPoint c1, QPoint c2, QPoint end) {
+  const auto p = [](QPoint q) { return points(static_cast<std::int16_t>(q.x()), static_cast<std::int16_t>(q.y())); };
+  return {t(RecordType::PolyBezierTo16), 0, 0, 0, 0, 3, p(c1), p(c2), p(end)};
+}
+
+RawRecord moveTo(int x, int y) { return {t(RecordType::MoveToEx), word(x), word(y)}; }
+
+// Letters of a handwritten word, as a PDF printer writes them: one path of
+// many Bezier figures, each begun by MOVETOEX and closed by CLOSEFIGURE,
+// filled in winding mode. The "o" has a counter wound the other way; the
+// last stroke is two open figures, the second begun by MOVETOEX while the
+// first is still open.
+std::vector<std::byte> bezierLetters() {
+  const RawRecord close{t(RecordType::CloseFigure)};
+  return fileWith({{t(RecordType::SelectObject), kStock | gdi::BLACK_BRUSH},
+                   {t(RecordType::SelectObject), kStock | gdi::NULL_PEN},
+                   {t(RecordType::SetPolyFillMode), gdi::WINDING},
+                   {t(RecordType::BeginPath)},
+                   moveTo(40, 96),
+                   bezierTo({40, 50}, {100, 50}, {100, 96}),
+                   bezierTo({100, 142}, {40, 142}, {40, 96}),
+                   close,
+                   moveTo(55, 96),
+                   bezierTo({55, 125}, {85, 125}, {85, 96}),
+                   bezierTo({85, 67}, {55, 67}, {55, 96}),
+                   close,
+                   moveTo(130, 40),
+                   bezierTo({150, 60}, {150, 130}, {135, 150}),
+                   bezierTo({160, 150}, {175, 120}, {160, 40}),
+                   close,
+                   moveTo(190, 60),
+                   bezierTo({220, 40}, {230, 100}, {200, 120}),
+                   moveTo(195, 140),
+                   bezierTo({215, 130}, {225, 150}, {200, 170}),
+                   {t(RecordType::EndPath)},
+                   {t(RecordType::FillPath), 0, 0, 240, 192}});
+}
+
+struct GoldenRow {
+  std::function<std::vector<std::byte>()> fixture;  // empty for a corpus file
+  QString corpusFile;
+  golden::Tolerance tolerance;
+};
+
+QString goldenPath(const QString& name) {
+  return QStringLiteral(OLIO_TEST_DATA_DIR "/golden/") + name + QStringLiteral(".png");
+}
+
+// Corpus pictures are drawn 200 pixels along their longer side: enough to
+// show where everything lies, small enough to keep.
+constexpr int kCorpusLongSide = 200;
+
+QImage renderCorpusFile(const QByteArray& bytes) {
+  auto picture = decodeEmfPicture(std::as_bytes(std::span(bytes.constData(), std::size_t(bytes.size()))));
+  if (!picture) return {};
+  const QSize natural = picture.value()->sizeInPixels();
+  const QSize size = natural.scaled(kCorpusLongSide, kCorpusLongSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  picture.value()->drawInto(painter, QRectF(QPointF(0, 0), size));
+  return image;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(GoldenRow)
+
+class TestEmfGolden : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rendersAsItsGoldenImage_data();
+  void rendersAsItsGoldenImage();
+};
+
+void TestEmfGolden::rendersAsItsGoldenImage_data() {
+  QTest::addColumn<GoldenRow>("row");
+  // Text differs with the font stand-ins' hinting: corpus rows allow more.
+  const golden::Tolerance shapes{8, 0.002};
+  const golden::Tolerance withText{48, 0.02};
+  QTest::newRow("bezier-letters") << GoldenRow{bezierLetters, {}, shapes};
+  for (const char* number : {"001", "002", "009", "011", "030"}) {
+    const QString file = QStringLiteral("emf2svg-EA-test-file-%1.emf").arg(QLatin1String(number));
+    QTest::newRow(qPrintable(file)) << GoldenRow{{}, file, withText};
+  }
+}
+
+void TestEmfGolden::rendersAsItsGoldenImage() {
+  QFETCH(GoldenRow, row);
+  const QString name = QString::fromLatin1(QTest::currentDataTag());
+  QImage actual;
+  if (row.fixture) {
+    actual = render(row.fixture());
+  } else {
+    QFile file(QStringLiteral(OLIO_CORPUS_DIR "/emf/") + row.corpusFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+      QSKIP(qPrintable(QStringLiteral("the metafile corpus is not at %1").arg(QStringLiteral(OLIO_CORPUS_DIR))));
+    }
+    actual = renderCorpusFile(file.readAll());
+  }
+  QVERIFY(!actual.isNull());
+  QString message;
+  QVERIFY2(golden::matches(actual, goldenPath(name), row.tolerance, message), qPrintable(message));
+}
+
+QTEST_MAIN(TestEmfGolden)
+#include "tst_emf_golden.moc"
