@@ -4,6 +4,8 @@
 
 #include "media/emf/EmfPlayer.h"
 
+#include "media/gdi/MonoPattern.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,8 +109,9 @@ std::optional<QBrush> EmfPlayer::qtBrush(const LogicalBrush& brush) const {
     case gdi::BS_PATTERN:
     case gdi::BS_DIBPATTERN:
     case gdi::BS_DIBPATTERNPT:
-      if (!brush.pattern.isNull()) return QBrush(brush.pattern);
-      return QBrush(colour);
+      if (brush.pattern.isNull()) return QBrush(colour);
+      if (brush.monochrome) return QBrush(gdi::colouredMonoPattern(brush.pattern, dc_.textColour, dc_.backgroundColour));
+      return QBrush(brush.pattern);
     default: return QBrush(colour);
   }
 }

@@ -66,6 +66,40 @@ std::vector<std::byte> bezierLetters() {
                    {t(RecordType::FillPath), 0, 0, 240, 192}});
 }
 
+// EMR_CREATEMONOBRUSH at `handle`: an 8 x 8 one-bit DIB of a cross, with
+// the colour table writers store (black, white), or, with usage
+// DIB_PAL_INDICES, as some writers mark a bitmap of bits alone, none.
+RawRecord monoBrush(std::uint32_t handle, std::uint32_t usage) {
+  const std::uint32_t tableBytes = usage == gdi::DIB_PAL_INDICES ? 0 : 8;
+  const std::uint32_t infoOffset = 32, infoBytes = 40 + tableBytes, bitsBytes = 32;
+  RawRecord record{t(RecordType::CreateMonoBrush), handle, usage, infoOffset, infoBytes, infoOffset + infoBytes,
+                   bitsBytes,
+                   // BITMAPINFOHEADER: size, width, height, planes and bits, compression, image size, 4 unused
+                   40, 8, 8, 1 | (1u << 16), 0, 0, 0, 0, 0, 0};
+  if (tableBytes > 0) record.insert(record.end(), {0x00000000u, 0x00FFFFFFu});
+  for (const std::uint32_t row : {0x81u, 0x42u, 0x24u, 0x18u, 0x18u, 0x24u, 0x42u, 0x81u}) record.push_back(row);
+  return record;
+}
+
+// A monochrome brush fills with the text colour where its bits are 0 and
+// the background colour where they are 1, the colours of the moment it
+// fills: red on blue, then, with the second brush and in transparent mode,
+// green on yellow.
+std::vector<std::byte> monochromeBrush() {
+  return fileWith({monoBrush(1, gdi::DIB_RGB_COLORS),
+                   monoBrush(2, gdi::DIB_PAL_INDICES),
+                   {t(RecordType::SelectObject), 1},
+                   {t(RecordType::SelectObject), kStock | gdi::NULL_PEN},
+                   {t(RecordType::SetTextColor), 0x000000FF},
+                   {t(RecordType::SetBkColor), 0x00FF0000},
+                   {t(RecordType::Rectangle), 16, 16, 112, 112},
+                   {t(RecordType::SelectObject), 2},
+                   {t(RecordType::SetTextColor), 0x0000C000},
+                   {t(RecordType::SetBkColor), 0x0000FFFF},
+                   {t(RecordType::SetBkMode), gdi::TRANSPARENT},
+                   {t(RecordType::Rectangle), 128, 16, 224, 112}});
+}
+
 struct GoldenRow {
   std::function<std::vector<std::byte>()> fixture;  // empty for a corpus file
   QString corpusFile;
@@ -110,6 +144,7 @@ void TestEmfGolden::rendersAsItsGoldenImage_data() {
   const golden::Tolerance shapes{8, 0.002};
   const golden::Tolerance withText{48, 0.02};
   QTest::newRow("bezier-letters") << GoldenRow{bezierLetters, {}, shapes};
+  QTest::newRow("monochrome-brush") << GoldenRow{monochromeBrush, {}, shapes};
   for (const char* number : {"001", "002", "009", "011", "030"}) {
     const QString file = QStringLiteral("emf2svg-EA-test-file-%1.emf").arg(QLatin1String(number));
     QTest::newRow(qPrintable(file)) << GoldenRow{{}, file, withText};
