@@ -104,21 +104,21 @@ struct GoldenRow {
   std::function<std::vector<std::byte>()> fixture;  // empty for a corpus file
   QString corpusFile;
   golden::Tolerance tolerance;
+  int longSide = 200;  // corpus files: pixels along the longer side
 };
 
 QString goldenPath(const QString& name) {
   return QStringLiteral(OLIO_TEST_DATA_DIR "/golden/") + name + QStringLiteral(".png");
 }
 
-// Corpus pictures are drawn 200 pixels along their longer side: enough to
-// show where everything lies, small enough to keep.
-constexpr int kCorpusLongSide = 200;
-
-QImage renderCorpusFile(const QByteArray& bytes) {
+// Corpus pictures are drawn small, 200 pixels along their longer side
+// unless their details need more: enough to show where everything lies,
+// small enough to keep.
+QImage renderCorpusFile(const QByteArray& bytes, int longSide) {
   auto picture = decodeEmfPicture(std::as_bytes(std::span(bytes.constData(), std::size_t(bytes.size()))));
   if (!picture) return {};
   const QSize natural = picture.value()->sizeInPixels();
-  const QSize size = natural.scaled(kCorpusLongSide, kCorpusLongSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+  const QSize size = natural.scaled(longSide, longSide, Qt::KeepAspectRatio).expandedTo({1, 1});
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -149,6 +149,12 @@ void TestEmfGolden::rendersAsItsGoldenImage_data() {
     const QString file = QStringLiteral("emf2svg-EA-test-file-%1.emf").arg(QLatin1String(number));
     QTest::newRow(qPrintable(file)) << GoldenRow{{}, file, withText};
   }
+  // Hatches, unknown hatches, pattern and monochrome brushes; GDI's dashes;
+  // a Bezier path with CLOSEFIGURE.
+  QTest::newRow("uemf-test_libuemf_ref.emf") << GoldenRow{{}, QStringLiteral("uemf-test_libuemf_ref.emf"), withText, 400};
+  QTest::newRow("hb-LibreOffice_line_styles.emf")
+      << GoldenRow{{}, QStringLiteral("hb-LibreOffice_line_styles.emf"), withText, 241};
+  QTest::newRow("pil-drawing.emf") << GoldenRow{{}, QStringLiteral("pil-drawing.emf"), shapes};
 }
 
 void TestEmfGolden::rendersAsItsGoldenImage() {
@@ -162,7 +168,7 @@ void TestEmfGolden::rendersAsItsGoldenImage() {
     if (!file.open(QIODevice::ReadOnly)) {
       QSKIP(qPrintable(QStringLiteral("the metafile corpus is not at %1").arg(QStringLiteral(OLIO_CORPUS_DIR))));
     }
-    actual = renderCorpusFile(file.readAll());
+    actual = renderCorpusFile(file.readAll(), row.longSide);
   }
   QVERIFY(!actual.isNull());
   QString message;
