@@ -11,7 +11,7 @@ import { startBrowser } from './lib/browser.mjs';
 import { siteDir, outFolder } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
 import { flatText, pdfPages, pdfText } from './lib/pdf.mjs';
-import { serveSite } from './lib/server.mjs';
+import { serveSite } from './lib/nginx.mjs';
 
 let site, browser, page;
 
@@ -240,6 +240,6 @@ describe('all 40 pages', () => {
 
   test('no page asked the server for a file the site lacks', () => {
     // The browser asks for /favicon.ico on its own when a page names no icon.
-    assert.deepEqual(site.misses.filter((miss) => miss !== '/favicon.ico'), []);
+    assert.deepEqual(site.misses().filter((miss) => miss !== '/favicon.ico'), []);
   });
 });
