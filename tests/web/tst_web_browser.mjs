@@ -37,11 +37,11 @@ async function open(file) {
 describe('links', () => {
   test('"Il Progetto" on the title page leads to the concept map', async () => {
     await open('');
-    assert.equal(await titleOf(page), screenNamed('frmTitolo').caption);
+    assert.equal(await titleOf(page), screenNamed('frmTitolo').title);
     await page.locator('main.screen a', { hasText: 'Il Progetto' }).click();
     await page.waitForLoadState();
     assert.equal(fileOf(page), 'frmProgetto.html');
-    assert.equal(await titleOf(page), 'Mappa Concettuale');
+    assert.equal(await titleOf(page), screenNamed('frmProgetto').title);
     const headings = await page.$$eval('main.screen h1', (hs) => hs.map((h) => h.innerText.replace(/\s+/g, ' ').trim()));
     assert.deepEqual(headings, ["OLIO D'OLIVA E SUA DERIVAZIONE"], "the concept map's title box is its heading");
   });
@@ -55,7 +55,7 @@ describe('links', () => {
       await page.click(`#${id}`);
       await page.waitForLoadState();
       assert.equal(fileOf(page), target.file, `${id} leads to ${target.file}`);
-      assert.equal(await titleOf(page), target.caption, `${target.file} has its screen's caption as title`);
+      assert.equal(await titleOf(page), target.title, `${target.file} has its screen's caption and the book's name as title`);
     }
   });
 
@@ -209,7 +209,7 @@ describe('all 40 pages', () => {
       page.on('requestfailed', onFailure);
       await open(screen.file);
       await page.evaluate(() => document.fonts.ready);
-      assert.equal(await titleOf(page), screen.caption);
+      assert.equal(await titleOf(page), screen.title);
       assert.equal(await page.$eval('html', (h) => h.lang), 'it');
       assert.equal(ascii(await page.$eval('main.screen', (m) => m.dataset.screen)), ascii(screen.name));
       const broken = await page.$$eval('img', (imgs) => imgs.filter((i) => i.complete && i.naturalWidth === 0).map((i) => i.src));
@@ -239,7 +239,7 @@ describe('all 40 pages', () => {
   }
 
   test('no page asked the server for a file the site lacks', () => {
-    // The browser asks for /favicon.ico on its own when a page names no icon.
-    assert.deepEqual(site.misses().filter((miss) => miss !== '/favicon.ico'), []);
+    // Without an icon named by the page, the browser would ask for /favicon.ico on its own.
+    assert.deepEqual(site.misses(), []);
   });
 });

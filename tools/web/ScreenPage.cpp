@@ -564,13 +564,8 @@ ScreenPageParts makeScreenPage(const ScreenPageInput& input, PageUse use) {
   return builder.build();
 }
 
-QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts) {
+QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts, const PageHead& head) {
   const ScreenDefinition& screen = window.definition();
-  return QStringLiteral(
-             "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"olio.js\" defer></script>\n</head>\n"
-             "<body style=\"background-color:%2\">\n%3%4%5</body>\n</html>\n")
-      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.box, parts.menu,
-           parts.dialogs);
+  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5</body>\n</html>\n")
+      .arg(headHtml(head), cssColour(toQColor(screen.backColour)), parts.box, parts.menu, parts.dialogs);
 }
