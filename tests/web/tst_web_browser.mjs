@@ -140,6 +140,46 @@ describe('the anthem', () => {
   });
 });
 
+describe('the anthem after Back and Forward', () => {
+  // What the title page shows and plays: the box, the sound, and whether the
+  // flag waves (a frame of the flag, not the resting map).
+  const shown = () => page.evaluate(() => ({
+    ticked: document.getElementById('chk1').checked,
+    playing: !document.getElementById('Multimedia').paused,
+    waving: document.getElementById('imgCorrente').getAttribute('src') !== document.getElementById('imgCorrente').dataset.resting,
+  }));
+
+  test('coming back to the title page, the box, the sound and the flag agree', async () => {
+    await open('');
+    await page.$eval('#imgCorrente', (img) => { img.dataset.resting = img.getAttribute('src'); });
+    await page.getByLabel('Inno Nazionale').click();
+    await page.waitForFunction(() => document.getElementById('Multimedia').currentTime > 0.3, null, { timeout: 15_000 });
+    await page.locator('main.screen a', { hasText: 'Il Progetto' }).click();
+    await page.waitForLoadState();
+    for (const step of ['back', 'forward-and-back']) {
+      if (step === 'forward-and-back') {
+        await page.goForward();
+        await page.goBack();
+      } else {
+        await page.goBack();
+      }
+      await page.waitForFunction(() => document.readyState === 'complete');
+      await page.$eval('#imgCorrente', (img) => {
+        img.dataset.resting ??= 'img/frmTitolo-imgCorrente.png';
+      });
+      await page.waitForTimeout(400);
+      const state = await shown();
+      assert.equal(state.ticked, state.playing, `after ${step} the box is ticked only while the anthem plays`);
+      assert.equal(state.waving, state.playing, `after ${step} the flag waves only while the anthem plays`);
+    }
+    await page.getByLabel('Inno Nazionale').click();
+    await page.waitForFunction(() => !document.getElementById('Multimedia').paused, null, { timeout: 15_000 });
+    await page.waitForTimeout(700);
+    assert.deepEqual(await shown(), { ticked: true, playing: true, waving: true }, 'ticked again, it plays again');
+    await page.getByLabel('Inno Nazionale').click();
+  });
+});
+
 describe('printing', () => {
   const folder = outFolder('pdf');
 

@@ -98,6 +98,10 @@ function wireAnthem() {
       audio.pause();
     }
   });
+  // Back and Forward bring the page back from the browser's cache with the
+  // sound paused, or anew with the box as it was left: the box tells what
+  // the sound does.
+  window.addEventListener('pageshow', () => { box.checked = !audio.paused; });
   const image = document.querySelector('img[data-frames]');
   if (!image) return;
   const frames = image.dataset.frames.split(',').map((frame) => frame.split(' '));
