@@ -18,7 +18,7 @@ test_packages=(
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream man-db
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
-  chromium nginx-light python3-fonttools python3-brotli webp
+  chromium nginx-light fonttools python3-brotli webp
 )
 # Node and npm drive the browser tests of the web edition. A Node installed
 # another way brings its own npm, and Debian's npm package would clash with it.

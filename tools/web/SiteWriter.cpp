@@ -118,6 +118,7 @@ QStringList writeSite(const SiteOptions& options) {
                         .preloadSrcset = {},
                         .themeColour = theme};
     const QString html = screenDocument(models.window(id), parts, head);
+    fonts.useText(html);
     writeFile(site, pageFile(id), html.toUtf8(), problems);
   }
 
@@ -127,7 +128,9 @@ QStringList writeSite(const SiteOptions& options) {
   for (const ScreenId id : printed) {
     sheets.push_back({id, fromUtf8(models.window(id).definition().caption), partsOf(id, PageUse::Print).box});
   }
-  writeFile(site, QStringLiteral("stampa-tutte.html"), printAllDocument(sheets, theme).toUtf8(), problems);
+  const QString printAll = printAllDocument(sheets, theme);
+  fonts.useText(printAll);
+  writeFile(site, QStringLiteral("stampa-tutte.html"), printAll.toUtf8(), problems);
 
   const QString fontRules = fonts.write(problems);
   writeFile(site, QStringLiteral("olio.css"), fontRules.toUtf8() + resource(QStringLiteral("olio.css")), problems);
