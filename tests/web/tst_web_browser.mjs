@@ -143,15 +143,18 @@ describe('the anthem', () => {
 describe('the anthem after Back and Forward', () => {
   // What the title page shows and plays: the box, the sound, and whether the
   // flag waves (a frame of the flag, not the resting map).
-  const shown = () => page.evaluate(() => ({
-    ticked: document.getElementById('chk1').checked,
-    playing: !document.getElementById('Multimedia').paused,
-    waving: document.getElementById('imgCorrente').getAttribute('src') !== document.getElementById('imgCorrente').dataset.resting,
-  }));
+  const shown = () => page.evaluate(() => {
+    const flag = document.getElementById('imgCorrente');
+    const frames = flag.dataset.frames.split(',').map((frame) => frame.split(' ')[0]);
+    return {
+      ticked: document.getElementById('chk1').checked,
+      playing: !document.getElementById('Multimedia').paused,
+      waving: frames.includes(flag.getAttribute('src')),
+    };
+  });
 
   test('coming back to the title page, the box, the sound and the flag agree', async () => {
     await open('');
-    await page.$eval('#imgCorrente', (img) => { img.dataset.resting = img.getAttribute('src'); });
     await page.getByLabel('Inno Nazionale').click();
     await page.waitForFunction(() => document.getElementById('Multimedia').currentTime > 0.3, null, { timeout: 15_000 });
     await page.locator('main.screen a', { hasText: 'Il Progetto' }).click();
@@ -164,9 +167,6 @@ describe('the anthem after Back and Forward', () => {
         await page.goBack();
       }
       await page.waitForFunction(() => document.readyState === 'complete');
-      await page.$eval('#imgCorrente', (img) => {
-        img.dataset.resting ??= 'img/frmTitolo-imgCorrente.png';
-      });
       await page.waitForTimeout(400);
       const state = await shown();
       assert.equal(state.ticked, state.playing, `after ${step} the box is ticked only while the anthem plays`);

@@ -64,6 +64,22 @@ QString pageDescription(const QString& caption, const QString& boxHtml) {
   return shortened(text.isEmpty() ? titleCaption(caption) : start + text, kDescriptionLength);
 }
 
+std::pair<QString, QString> largestPicture(const QString& boxHtml) {
+  static const QRegularExpression image(
+      QStringLiteral("<img src=\"([^\"]+)\"(?: srcset=\"([^\"]+)\")? alt=\"[^\"]*\" width=\"(\\d+)\" height=\"(\\d+)\""));
+  std::pair<QString, QString> largest;
+  long long largestArea = 0;
+  for (auto match = image.globalMatch(boxHtml); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    const long long area = found.captured(3).toLongLong() * found.captured(4).toLongLong();
+    if (area > largestArea) {
+      largestArea = area;
+      largest = {found.captured(1), found.captured(2)};
+    }
+  }
+  return largest;
+}
+
 QString headHtml(const PageHead& head) {
   QString preload;
   if (!head.preloadImage.isEmpty()) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // The book's name, as every page's title ends.
 inline constexpr char16_t kBookName[] = u"Olio di oliva e sua derivazione";
 
@@ -27,6 +29,10 @@ QString distinctionOf(const QString& boxHtml, const QString& caption);
 // The caption and the beginning of what the screen's box reads, about one
 // search result's snippet long.
 QString pageDescription(const QString& caption, const QString& boxHtml);
+
+// The largest picture of a screen's box, as its file and srcset, for the
+// browser to fetch first; the first is empty when the box shows none.
+std::pair<QString, QString> largestPicture(const QString& boxHtml);
 
 // The <head> element.
 QString headHtml(const PageHead& head);

@@ -328,8 +328,11 @@ class PageBuilder {
     const QString file = in_.pictures.fileFor(picture, stem_ + QStringLiteral("-") + name);
     if (file.isEmpty()) return {};
     const QSize size = picture->sizeInPixels();
-    QString html = QStringLiteral("<img src=\"%1\" alt=\"%2\" width=\"%3\" height=\"%4\"%5>")
-                       .arg(file, escapeHtml(alt))
+    // An animation swaps the src, which a srcset would override.
+    const QString srcset = extra.contains(QLatin1String("data-frames")) ? QString() : in_.pictures.srcset(file);
+    QString html = QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\"%6>")
+                       .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset),
+                            escapeHtml(alt))
                        .arg(size.width())
                        .arg(size.height())
                        .arg(extra);

@@ -112,10 +112,11 @@ QStringList writeSite(const SiteOptions& options) {
     for (const QString& change : parts.colourChanges) std::printf("text colour for contrast: %s\n", qPrintable(change));
     const QString caption = fromUtf8(models.window(id).definition().caption);
     const bool shared = captions.at(caption.simplified()) > 1;
+    const auto [picture, srcset] = largestPicture(parts.box);
     const PageHead head{.title = pageTitle(caption, shared ? distinctionOf(parts.box, caption) : QString()),
                         .description = pageDescription(caption, parts.box),
-                        .preloadImage = {},
-                        .preloadSrcset = {},
+                        .preloadImage = picture,
+                        .preloadSrcset = srcset,
                         .themeColour = theme};
     const QString html = screenDocument(models.window(id), parts, head);
     fonts.useText(html);
