@@ -20,7 +20,7 @@ test_packages=(
   # dbus-x11 holds dbus-launch, through which libdbus starts a session bus
   # where a desktop has none: the desktop faults test sees that none is left.
   dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
-  chromium
+  chromium nginx-light fonttools python3-brotli webp
   cups printer-driver-cups-pdf
   # Wayland desktops, nested without a screen, with XWayland and the
   # toolkit's Wayland plugin that a desktop may have for other programs.
