@@ -1,6 +1,7 @@
 // The program: no arguments, no configuration; it opens on the title screen
 // and ends when a handler quits.
 
+#include "app/AccessibilityBus.h"
 #include "app/DesktopServices.h"
 #include "app/DisplayPlatform.h"
 #include "app/FrontWindow.h"
@@ -11,12 +12,17 @@
 #include "screens/Screens.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
   useProgramFonts();
   doWithoutAutolaunchedSessionBus();
   chooseDisplayPlatform(argc, argv);
+  joinAccessibilityBusWheneverItRuns();
   QApplication application(argc, argv);
+  // The book is Italian whatever the desktop's language: a screen reader
+  // asks the program's locale to choose its voice.
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   application.setApplicationName(QStringLiteral("Olio"));
   application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));
 
