@@ -1,5 +1,6 @@
 #include "tools/web/ScreenPage.h"
 
+#include "reading/ScreenHeadings.h"
 #include "tools/web/HtmlText.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SitePictures.h"
@@ -73,25 +74,6 @@ QString plainCaption(QString caption) {
   caption.remove(u'&');
   caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
   return caption;
-}
-
-// The title labels: the plain labels (not links, not long texts) in the top
-// third of the screen set in the largest type there, and any nearly as large.
-std::set<const PaintedControl*> titleLabels(const std::deque<PaintedControl>& controls, int areaHeight) {
-  const auto candidate = [areaHeight](const PaintedControl& control) {
-    return control.visible && control.definition->kind == ControlKind::Label && !control.definition->handler &&
-           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80 &&
-           control.rect.top() < areaHeight / 3;
-  };
-  double largest = 0;
-  for (const PaintedControl& control : controls) {
-    if (candidate(control)) largest = std::max(largest, double(control.look.font.pixelSize()));
-  }
-  std::set<const PaintedControl*> titles;
-  for (const PaintedControl& control : controls) {
-    if (candidate(control) && control.look.font.pixelSize() >= largest * 0.85) titles.insert(&control);
-  }
-  return titles;
 }
 
 class PageBuilder {

@@ -10,7 +10,7 @@
 // then the frames with their own links, as the program's windows have it.
 // Which control lies on top comes from z-index, not from the order.
 
-#include "tools/web/ControlAction.h"
+#include "reading/ControlAction.h"
 #include "tools/web/ScreenModels.h"
 #include "ui/ScreenDefinition.h"
 
