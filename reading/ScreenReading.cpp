@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <map>
 
 namespace reading {
 
@@ -91,7 +92,10 @@ std::vector<Block> fromPictureWords(const SharedPicture& picture, const QString&
 class ScreenReader {
  public:
   ScreenReader(const ScreenWindow& window, const PictureLibrary& pictures, const ActionLookup& actions)
-      : window_(window), pictures_(pictures), actions_(actions) {}
+      : window_(window), pictures_(pictures), actions_(actions) {
+    collectDescriptions(window.clientArea());
+    for (const PaintedLayer* frame : window.clientArea().findChildren<const PaintedLayer*>()) collectDescriptions(*frame);
+  }
 
   ScreenReading read() {
     const ScreenDefinition& screen = window_.definition();
@@ -147,20 +151,34 @@ class ScreenReader {
     return piece;
   }
 
+  // What each picture of the screen shows, by picture: a load step or a
+  // timer may put into one image the picture another image was made with.
+  void collectDescriptions(const PaintedLayer& layer) {
+    for (const PaintedControl& control : layer.controls()) {
+      if (control.picture && !control.description.isEmpty()) descriptions_.emplace(control.picture.get(), control.description);
+    }
+  }
+
+  QString describe(const SharedPicture& picture, const QString& own) const {
+    if (!own.isEmpty()) return own;
+    const auto found = descriptions_.find(picture.get());
+    return found != descriptions_.end() ? found->second : QStringLiteral("Immagine");
+  }
+
   Piece image(const PaintedControl& control) {
     const ControlDef& definition = *control.definition;
     const QString id = controlId(definition);
     Piece piece;
     piece.rect = QRect(control.rect.topLeft(), control.picture->sizeInPixels());
     const ControlAction action = actions_(definition);
-    const QString description = control.description.isEmpty() ? QStringLiteral("Immagine") : control.description;
+    const QString description = describe(control.picture, control.description);
     if (action.kind != ControlAction::Kind::Nothing) {
       piece.blocks = actionBlocks(BlockKind::Link, description, action, id);
       piece.blocks.front().picture = control.picture;
       piece.blocks.front().size = control.picture->sizeInPixels();
       return piece;
     }
-    piece.blocks = ownPicture(control.picture, definition, control.description);
+    piece.blocks = ownPicture(control.picture, definition, description);
     for (Block& made : piece.blocks) made.control = id;
     return piece;
   }
@@ -203,7 +221,7 @@ class ScreenReader {
       case ControlKind::PictureBox: {
         const auto& box = static_cast<const PictureBoxWidget&>(widget);
         if (!box.picture()) return std::nullopt;
-        piece.blocks = ownPicture(box.picture(), definition, box.accessibleName());
+        piece.blocks = ownPicture(box.picture(), definition, describe(box.picture(), box.accessibleName()));
         for (Block& made : piece.blocks) made.control = id;
         return piece;
       }
@@ -215,6 +233,7 @@ class ScreenReader {
   const ScreenWindow& window_;
   const PictureLibrary& pictures_;
   const ActionLookup& actions_;
+  std::map<const Picture*, QString> descriptions_;
 };
 
 }  // namespace

@@ -158,6 +158,20 @@ class ReadingModelTest : public QObject {
     }
   }
 
+  // A timer may show in one image the picture another image was made with:
+  // the picture keeps its description.
+  void aPictureMovedIntoAnotherImageKeepsItsDescription() {
+    ScreenWindow& title = registry_->screen(ScreenId::frmTitolo).window();
+    const SharedPicture before = title.imagePicture("imgCorrente");
+    title.setImagePicture("imgCorrente", library_.picture("frmTitolo.imgCartina.Picture"));
+    const ScreenReading reading =
+        readScreen(title, library_, [&](const ControlDef& c) { return probe_->probe(ScreenId::frmTitolo, c); });
+    title.setImagePicture("imgCorrente", before);
+    const Block* moved = findBlock(reading, BlockKind::Picture, QStringLiteral("imgCorrente"));
+    QVERIFY(moved);
+    QCOMPARE(moved->text, QStringLiteral("Cartina dell'Italia in verde, bianco e rosso"));
+  }
+
   void theRuleFoldsAccentsCaseAndNumber_data() {
     QTest::addColumn<QString>("one");
     QTest::addColumn<QString>("other");

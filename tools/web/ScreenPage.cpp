@@ -2,6 +2,7 @@
 
 #include "reading/ScreenHeadings.h"
 #include "tools/web/HtmlText.h"
+#include "tools/web/ReadingView.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SitePictures.h"
 #include "tools/web/TextContrast.h"
@@ -517,8 +518,8 @@ class PageBuilder {
     if (!printsThis) standard += QStringLiteral("<li><button type=\"button\" data-print>Stampa</button></li>");
     if (!printsAll) standard += QStringLiteral("<li><a href=\"stampa-tutte.html\">Stampa tutte le pagine</a></li>");
     return QStringLiteral(
-               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details></nav>\n")
-        .arg(standard, entries);
+               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details>%3</nav>\n")
+        .arg(standard, entries, readingMenuControls());
   }
 
   const ScreenPageInput& in_;
@@ -551,8 +552,9 @@ QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts)
   return QStringLiteral(
              "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"olio.js\" defer></script>\n</head>\n"
-             "<body style=\"background-color:%2\">\n%3%4%5</body>\n</html>\n")
-      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.box, parts.menu,
-           parts.dialogs);
+             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n"
+             "<script src=\"olio.js\" defer></script>\n</head>\n"
+             "<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
+      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.box, parts.reading,
+           parts.menu, parts.dialogs);
 }
