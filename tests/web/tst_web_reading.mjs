@@ -3,9 +3,10 @@
 // scrolls sideways, with text of 18 CSS px or more, every text of the
 // screen's reading model, and links and buttons a finger can hit; the
 // reader's choice of view holds across pages, also from a folder; browser
-// zoom enlarges it; axe finds nothing serious in it. And the search of the
-// whole book, served and from a folder, with the queries the program's own
-// search test reads.
+// zoom enlarges it; axe finds nothing serious in it. The facsimile's pages
+// and charts have their words in place, to select and to find. And the
+// search of the whole book, served and from a folder, with the queries the
+// program's own search test reads.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -222,6 +223,67 @@ describe('search of the whole book', () => {
       assert.ok(box.y >= 0 && box.y + box.height <= size.height, `the page scrolled to the match (at ${box.y})`);
     }
     await page.evaluate(() => window.localStorage.clear());
+  });
+});
+
+describe('words in place in the facsimile', () => {
+  // The rectangle of what is selected, and of the picture it must lie in.
+  const selectionIn = (picture) => page.evaluate((id) => {
+    const selection = window.getSelection();
+    const box = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+    return {
+      text: selection.toString(),
+      rect: selection.rangeCount ? box(selection.getRangeAt(0).getBoundingClientRect()) : null,
+      picture: box(document.getElementById(id).getBoundingClientRect()),
+    };
+  }, picture);
+  const inside = ({ rect, picture }) => rect && rect.right > rect.left && rect.left >= picture.left &&
+    rect.right <= picture.right && rect.top >= picture.top && rect.bottom <= picture.bottom;
+
+  before(async () => {
+    await page.setViewportSize({ width: 1024, height: 768 });
+    await open('frmStoria.html');
+    await page.evaluate(() => window.localStorage.clear());
+  });
+
+  test("double-clicking a word of frmStoria's page selects that word", async () => {
+    await open('frmStoria.html');
+    await page.evaluate(() => document.fonts.ready);
+    assert.equal(await view(), 'originale');
+    // Where the picture draws the word's fourth letter, on screen.
+    const at = await page.evaluate(() => {
+      for (const text of document.querySelectorAll('main.screen svg.words-layer text')) {
+        const i = text.textContent.indexOf('Babilonese');
+        if (i < 0) continue;
+        const letter = text.getExtentOfChar(i + 3);
+        return new DOMPoint(letter.x + letter.width / 2, letter.y + letter.height / 2).matrixTransform(text.getScreenCTM());
+      }
+      return null;
+    });
+    assert.ok(at, 'the page has its words in place');
+    await page.mouse.dblclick(at.x, at.y);
+    const selected = await selectionIn('Image1');
+    assert.equal(selected.text, 'Babilonese');
+    assert.ok(inside(selected), `the selection lies on the picture: ${JSON.stringify(selected)}`);
+  });
+
+  for (const [file, picture, word] of [['frmStoria.html', 'Image1', 'Hammurabi'], ['frmGrafici.html', 'Image1', 'linoleina']]) {
+    test(`the browser's find of "${word}" lights it up on the picture of ${file}`, async () => {
+      await open(file);
+      await page.evaluate(() => window.getSelection().removeAllRanges());
+      assert.equal(await page.evaluate((w) => window.find(w), word), true);
+      const found = await selectionIn(picture);
+      assert.equal(found.text, word);
+      assert.ok(inside(found), `found within the picture: ${JSON.stringify(found)}`);
+    });
+  }
+
+  test('a search result opens the facsimile at the word, selected on the picture', async () => {
+    await page.goto(`${site.url}frmStoria.html#cerca=hammurabi`);
+    assert.equal(await view(), 'originale');
+    const found = await selectionIn('Image1');
+    assert.equal(found.text, 'Hammurabi');
+    assert.ok(inside(found), JSON.stringify(found));
   });
 });
 

@@ -5,6 +5,7 @@
 #include "tools/web/ReadingView.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SitePictures.h"
+#include "tools/web/SvgTextLayer.h"
 #include "tools/web/TextContrast.h"
 #include "ui/ClientArea.h"
 #include "ui/ControlWidgets.h"
@@ -318,6 +319,7 @@ class PageBuilder {
                        .arg(extra);
     const PictureWords words = readPicture(picture.get());
     if (!words.text.isEmpty()) {
+      if (forScreen()) html += wordsInPlace(in_.pictures.folder(), file, size, extra);
       html += QStringLiteral("<div class=\"words\">%1</div>").arg(escapeHtml(words.text).replace(u'\n', QStringLiteral("<br>")));
     }
     return html;

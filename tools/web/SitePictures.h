@@ -19,6 +19,8 @@ class SitePictures {
   // it cannot be written.
   QString fileFor(const SharedPicture& picture, const QString& stem);
 
+  const QDir& folder() const { return site_; }
+
   // Whether a picture is drawn as vectors (a page or a chart).
   static bool isMetafile(const Picture& picture);
 

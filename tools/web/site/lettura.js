@@ -54,7 +54,7 @@ const olioViste = (() => {
     { start: m.index, length: m[0].length, stem: stem(fold(m[0])) }));
 
   // The first word of the view that matches the query's first word, marked
-  // and scrolled to.
+  // (or, drawn in a picture, selected) and scrolled to.
   const markFound = (query) => {
     const wanted = words(query).map((w) => w.stem);
     if (wanted.length === 0) return null;
@@ -71,6 +71,15 @@ const olioViste = (() => {
       const range = document.createRange();
       range.setStart(node, word.start);
       range.setEnd(node, word.start + word.length);
+      // A word drawn in a picture lies in its text layer, where a <mark>
+      // cannot show: it is selected instead, as the browser's find does.
+      if (element instanceof SVGElement) {
+        const selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+        element.scrollIntoView({ block: 'center' });
+        return range;
+      }
       const mark = document.createElement('mark');
       mark.className = 'found';
       range.surroundContents(mark);
