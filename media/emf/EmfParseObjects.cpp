@@ -22,9 +22,9 @@ void addObject(CommandSink& out, std::uint32_t index, GdiObject object) {
   out.add(CreateObject{index, std::move(object)});
 }
 
-// A one-bit bitmap: a monochrome brush takes its colours from the context
-// only then; one of more bits keeps its own, as GDI makes a colour bitmap
-// of it.
+// Whether the brush's bitmap has one bit per pixel: only then does a
+// monochrome brush take its colours from the context. A bitmap of more
+// bits keeps its own colours, as GDI makes a colour bitmap of it.
 bool oneBitPerPixel(const RecordInput& in, const BitmapLocation& location) {
   const auto info = in.slice(location.offBmi, location.cbBmi);
   if (!info) return false;
