@@ -3,9 +3,11 @@
 
 #include "app/AccessibilityBus.h"
 #include "app/DesktopServices.h"
+#include "app/DisplayPlatform.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/ScreenRegistry.h"
+#include "app/SessionBus.h"
 #include "app/SingleInstance.h"
 #include "screens/Screens.h"
 
@@ -14,6 +16,8 @@
 
 int main(int argc, char* argv[]) {
   useProgramFonts();
+  doWithoutAutolaunchedSessionBus();
+  chooseDisplayPlatform(argc, argv);
   joinAccessibilityBusWheneverItRuns();
   QApplication application(argc, argv);
   // The book is Italian whatever the desktop's language: a screen reader
@@ -23,8 +27,9 @@ int main(int argc, char* argv[]) {
   application.setDesktopFileName(QStringLiteral("it.valdessa.Olio"));
 
   // A second start shows the open window instead of a second anthem.
+  // Without a private folder the program runs unguarded, at once.
   const QString instanceFolder = singleInstanceFolder();
-  SingleInstance instance(instanceFolder, singleInstanceName(instanceFolder));
+  SingleInstance instance(instanceFolder, QString::fromLatin1(kSingleInstanceName));
   if (instance.claim() == SingleInstance::Claim::AlreadyRuns && instance.askRunningCopyToShow()) return 0;
   QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   // Windows are hidden and shown by navigation; only a quit ends the program.
