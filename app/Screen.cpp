@@ -83,3 +83,5 @@ void Screen::fullScreenToggleRequested() { registry_.toggleFullScreen(); }
 void Screen::backRequested() { registry_.goBack(); }
 
 void Screen::forwardRequested() { registry_.goForward(); }
+
+void Screen::searchRequested() { registry_.showSearch(); }

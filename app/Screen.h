@@ -69,6 +69,7 @@ class Screen final : public EventSink {
   void fullScreenToggleRequested() override;
   void backRequested() override;
   void forwardRequested() override;
+  void searchRequested() override;
 
  private:
   const ScreenDefinition& definition_;

@@ -1,7 +1,9 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/BookIndex.h"
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
+#include "app/SearchWindow.h"
 #include "ui/ScreenWindow.h"
 
 #include <QBackingStore>
@@ -11,7 +13,7 @@
 ScreenRegistry::ScreenRegistry(ScreenCatalogue catalogue, const PlatformServices& services)
     : catalogue_(catalogue), services_(services) {}
 
-ScreenRegistry::~ScreenRegistry() = default;
+ScreenRegistry::~ScreenRegistry() = default;  // the search window goes before the screens
 
 void ScreenRegistry::start() {
   // Loading the first screen is a platform operation outside any handler: a
@@ -101,6 +103,38 @@ void ScreenRegistry::goBack() {
 void ScreenRegistry::goForward() {
   const ScreenId from = history_.current();
   stepAlongHistory(from, history_.forward());
+}
+
+void ScreenRegistry::showSearch() {
+  if (quitting_) return;
+  if (!searchWindow_) {
+    bookIndex_ = std::make_unique<BookIndex>(catalogue_, services_.pictures);
+    searchWindow_ = std::make_unique<SearchWindow>([this]() -> const reading::BookSearch& { return bookIndex_->search(); },
+                                                   [this](const reading::SearchHit& hit) { openFound(hit); });
+  }
+  searchWindow_->present();
+}
+
+std::optional<ScreenId> ScreenRegistry::shownScreen() const {
+  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+    if (isShown(ScreenId(slot))) return ScreenId(slot);
+  }
+  return std::nullopt;
+}
+
+void ScreenRegistry::openFound(const reading::SearchHit& hit) {
+  const ScreenId from = shownScreen().value_or(history_.current());
+  goFromTo(from, hit.screen);
+  if (quitting_) return;
+  // The control's page id names an array member as "Label3_2".
+  QString control = hit.control;
+  const qsizetype underscore = control.lastIndexOf(u'_');
+  bool isIndex = false;
+  if (underscore > 0) control.mid(underscore + 1).toInt(&isIndex);
+  if (isIndex) control.truncate(underscore);
+  ScreenWindow& window = screen(hit.screen).window();
+  const QRect place = window.controlDesignRect(control.toStdString());
+  if (!place.isEmpty()) window.clientArea().markFound(place);
 }
 
 void ScreenRegistry::stepAlongHistory(ScreenId from, std::optional<ScreenId> to) {

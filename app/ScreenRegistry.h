@@ -12,8 +12,13 @@
 #include <memory>
 #include <span>
 
+class BookIndex;
 class Screen;
 class ScreenWindow;
+class SearchWindow;
+namespace reading {
+struct SearchHit;
+}
 
 // The definitions of all screens, in slot order.
 using ScreenCatalogue = std::span<const ScreenDefinition* const, kScreenCount>;
@@ -48,6 +53,15 @@ class ScreenRegistry {
   // reader's way, not the screens'.
   void goBack();
   void goForward();
+
+  // The book's search window, made on first use; its index is made when the
+  // reader first types. A result opens its screen from the screen in view,
+  // the way goFromTo goes, and marks the place found for a few seconds.
+  void showSearch();
+  SearchWindow* searchWindow() const { return searchWindow_.get(); }
+  void openFound(const reading::SearchHit& hit);
+  // The screen shown now (after a navigation, the only one).
+  std::optional<ScreenId> shownScreen() const;
   // Ends the program at once: no further handler runs, every window goes.
   void quit();
   bool hasQuit() const { return quitting_; }
@@ -70,6 +84,8 @@ class ScreenRegistry {
   const PlatformServices services_;
   std::array<std::unique_ptr<Screen>, kScreenCount> slots_;
   NavigationHistory history_{ScreenId::frmTitolo};
+  std::unique_ptr<BookIndex> bookIndex_;
+  std::unique_ptr<SearchWindow> searchWindow_;
   bool quitting_ = false;
   bool fullScreen_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -42,7 +43,30 @@ void ClientArea::paintArea(QPainter& painter, QSize size, const ClientAreaPlacem
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter.setClipRect(designRect(), Qt::IntersectClip);
   paintTree(painter, *this);
+  if (!found_.isNull()) {
+    // A see-through yellow over the found place, in an orange frame, as a
+    // highlighter pen marks a printed page.
+    painter.fillRect(found_, QColor(255, 230, 0, 90));
+    painter.setPen(QPen(QColor(255, 140, 0), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(found_.adjusted(-2, -2, 1, 1));
+  }
   painter.restore();
+}
+
+void ClientArea::markFound(const QRect& area) {
+  constexpr int kShownMs = 4000;
+  if (foundTimer_ == nullptr) {
+    foundTimer_ = new QTimer(this);
+    foundTimer_->setSingleShot(true);
+    connect(foundTimer_, &QTimer::timeout, this, [this] {
+      found_ = QRect();
+      update();
+    });
+  }
+  found_ = area;
+  foundTimer_->start(kShownMs);
+  update();
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {

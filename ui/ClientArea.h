@@ -17,6 +17,8 @@
 
 #include <QImage>
 
+class QTimer;
+
 class ClientArea final : public PaintedLayer {
   Q_OBJECT
 
@@ -34,6 +36,12 @@ class ClientArea final : public PaintedLayer {
   // `placement`, every visible control in its stacking order.
   void paintArea(QPainter& painter, QSize size, const ClientAreaPlacement& placement) const;
 
+  // A place the book's search found, marked over everything else for a few
+  // seconds (design pixels); the mark is part of the area's painting, so a
+  // rendered page shows it as the window does.
+  void markFound(const QRect& area);
+  bool hasFoundMark() const { return !found_.isNull(); }
+
   QPointF toDesign(QPointF widgetPoint) const override;
   QRect toWidget(const QRect& area) const override;
   QRect toGlobal(const QRect& area) const override;
@@ -49,4 +57,6 @@ class ClientArea final : public PaintedLayer {
 
   ClientAreaPlacement placement_;
   QImage surface_;  // the whole area at the display's pixel ratio, while shown
+  QRect found_;
+  QTimer* foundTimer_ = nullptr;
 };

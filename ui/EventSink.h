@@ -18,4 +18,6 @@ class EventSink {
   // reader's way back through the screens seen, and forward again.
   virtual void backRequested() {}
   virtual void forwardRequested() {}
+  // Ctrl+F, or "Cerca nel libro…" in a File menu: the book's search.
+  virtual void searchRequested() {}
 };

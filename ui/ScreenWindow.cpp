@@ -75,6 +75,8 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
   connect(fullScreen, &QShortcut::activated, this, [this] { events_.fullScreenToggleRequested(); });
   addHistoryShortcuts();
+  auto* search = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+  connect(search, &QShortcut::activated, this, [this] { events_.searchRequested(); });
 
   const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
   clientArea_->setDesignSize(designClientArea(menuHeight));
@@ -235,7 +237,19 @@ void ScreenWindow::buildMenu(std::span<const ControlDef> items) {
         if (item.handler) events_.deliver(item.handler, item.index);
       });
     }
+    if (top.caption == std::string_view("File")) addReaderItems(*menu);
   }
+}
+
+// The program's own items, after the designed ones: the book's search (its
+// shortcut shown beside it; the window's own shortcut is the one that acts).
+void ScreenWindow::addReaderItems(QMenu& menu) {
+  menu.addSeparator()->setObjectName(QStringLiteral("readerSeparator"));
+  QAction* search = menu.addAction(QStringLiteral("Cerca nel libro…"));
+  search->setObjectName(QStringLiteral("cercaNelLibro"));
+  search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  search->setShortcutContext(Qt::WidgetShortcut);
+  connect(search, &QAction::triggered, this, [this] { events_.searchRequested(); });
 }
 
 // The windowed controls in their keyboard order, then every layer that holds

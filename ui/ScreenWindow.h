@@ -18,6 +18,7 @@
 class EventSink;
 class PaintedLayer;
 class QCheckBox;
+class QMenu;
 class QTimer;
 
 class ScreenWindow final : public QMainWindow {
@@ -67,6 +68,7 @@ class ScreenWindow final : public QMainWindow {
   void buildMenu(std::span<const ControlDef> items);
   void setKeyboardOrder();
   void addHistoryShortcuts();
+  void addReaderItems(QMenu& menu);
   std::optional<QCursor> pointerFor(const ControlDef& control) const;
   std::string itemName(const ControlDef& control, std::string_view property) const;
   QFont fontFor(const ControlDef& control) const;

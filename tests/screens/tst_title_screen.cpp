@@ -134,7 +134,8 @@ class TitleScreenTest : public ProgramFixture {
     QCOMPARE(items[0]->text(), QString("File"));
     QStringList captions;
     for (QAction* item : items[0]->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
-    QCOMPARE(captions, (QStringList{"Stampa", "-", "Stampa tutte le pagine", "-", "Esci"}));
+    // The designed items in their order, then the program's own.
+    QCOMPARE(captions, (QStringList{"Stampa", "-", "Stampa tutte le pagine", "-", "Esci", "-", "Cerca nel libro…"}));
   }
 
   void quitting_data() {
