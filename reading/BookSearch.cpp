@@ -23,19 +23,18 @@ std::vector<Passage> passages(const ScreenReading& screen) {
   return found;
 }
 
-std::set<QString> stems(const QString& text) {
-  std::set<QString> found;
-  for (const SearchWord& word : searchWords(text)) found.insert(word.stem);
+QSet<QString> stems(const ScreenReading& screen) {
+  QSet<QString> found;
+  for (const Passage& passage : passages(screen)) {
+    for (const SearchWord& word : searchWords(passage.text)) found.insert(word.stem);
+  }
   return found;
 }
 
+// The first passage of a screen holding every term that holds the first.
 std::optional<SearchHit> hitIn(const ScreenReading& screen, const std::vector<QString>& terms) {
-  const std::vector<Passage> all = passages(screen);
-  std::set<QString> present;
-  for (const Passage& passage : all) present.merge(stems(passage.text));
-  if (!std::ranges::all_of(terms, [&](const QString& term) { return present.contains(term); })) return std::nullopt;
   const std::set<QString> wanted(terms.begin(), terms.end());
-  for (const Passage& passage : all) {
+  for (const Passage& passage : passages(screen)) {
     const std::vector<SearchWord> words = searchWords(passage.text);
     if (std::ranges::none_of(words, [&](const SearchWord& w) { return w.stem == terms.front(); })) continue;
     SearchHit hit{screen.screen, screen.title, passage.control, passage.text, {}};
@@ -49,15 +48,19 @@ std::optional<SearchHit> hitIn(const ScreenReading& screen, const std::vector<QS
 
 }  // namespace
 
-BookSearch::BookSearch(std::vector<ScreenReading> screens) : screens_(std::move(screens)) {}
+BookSearch::BookSearch(std::vector<ScreenReading> screens) : screens_(std::move(screens)) {
+  stems_.reserve(screens_.size());
+  for (const ScreenReading& screen : screens_) stems_.push_back(stems(screen));
+}
 
 std::vector<SearchHit> BookSearch::find(const QString& query) const {
   std::vector<QString> terms;
   for (const SearchWord& word : searchWords(query)) terms.push_back(word.stem);
   std::vector<SearchHit> hits;
   if (terms.empty()) return hits;
-  for (const ScreenReading& screen : screens_) {
-    if (auto hit = hitIn(screen, terms)) hits.push_back(std::move(*hit));
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    if (!std::ranges::all_of(terms, [&](const QString& term) { return stems_[i].contains(term); })) continue;
+    if (auto hit = hitIn(screens_[i], terms)) hits.push_back(std::move(*hit));
   }
   return hits;
 }

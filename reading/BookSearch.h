@@ -7,6 +7,8 @@
 
 #include "reading/ReadingModel.h"
 
+#include <QSet>
+
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,9 @@ class BookSearch {
 
  private:
   std::vector<ScreenReading> screens_;
+  // Each screen's stems, found once: a query looks at the passages only of
+  // the screens that hold all its words.
+  std::vector<QSet<QString>> stems_;
 };
 
 }  // namespace reading
