@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader meets over the accessibility bus: on the title
 screen the link "Il Progetto", whose action opens the concept map; then
-the history page of frmStoria, reached link by link, read as text. Then
+the history page of frmStoria, reached link by link, read as text; the
+book's search window, its field and list named, used from the keyboard. Then
 every screen, reached through the links and buttons and left again with
 Alt+Left: Tab over all its stops tells of a focus on named objects only,
 coming back to a screen tells of its focused control, the two long pages
@@ -257,6 +258,25 @@ def walk(application, window, seen, problems):
             current = told_focus()
 
 
+def search_window(application):
+    """Ctrl+F, a query typed, the result read and opened, all by keyboard."""
+    keys("ctrl+f")
+    window = wait_for('window "Cerca nel libro"', lambda: showing_window(application, "Cerca nel libro"))
+    field = pyatspi.findDescendant(window, lambda n: n is not None and n.getRole() == pyatspi.ROLE_TEXT)
+    results = pyatspi.findDescendant(window, lambda n: n is not None and n.getRole() == pyatspi.ROLE_LIST)
+    if field is None or field.name != "Parole da cercare" or results is None or results.name != "Pagine trovate":
+        fail("the search window has no named field and list")
+    subprocess.run(["xdotool", "type", "--delay", "30", "Hammurabi"], check=True)
+    found = wait_for("a result for Hammurabi", lambda: results[0] if results.childCount == 1 else None)
+    if not found.name.startswith("Storia: ") or "Hammurabi" not in found.name:
+        fail("the result reads: " + found.name)
+    print('the search window finds "%s"' % found.name[:60])
+    keys("Return")
+    wait_for('active window "Storia"', lambda: active_window(application) if active_window(application) is not None
+             and active_window(application).name == "Storia" else None)
+    keys("alt+Left")  # back to the title screen
+
+
 def every_screen(application):
     pyatspi.Registry.registerEventListener(on_focus, "focus:")
     title = settled_active(application)
@@ -305,6 +325,7 @@ def main():
     for _ in range(3):  # history, harvest, map: back to the title screen
         keys("alt+Left")
         pump(0.5)
+    search_window(application)
     every_screen(application)
 
 
