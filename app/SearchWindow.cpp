@@ -101,7 +101,7 @@ SearchWindow::SearchWindow(std::function<const reading::BookSearch&()> search,
   layout->addWidget(field_);
   layout->addWidget(results_, 1);
   resize(460, 420);
-  connect(field_, &QLineEdit::textChanged, this, &SearchWindow::update);
+  connect(field_, &QLineEdit::textChanged, this, &SearchWindow::showResults);
   connect(field_, &QLineEdit::returnPressed, this, [this] { openResult(std::max(0, results_->currentRow())); });
   connect(results_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { openResult(results_->row(item)); });
@@ -118,7 +118,7 @@ void SearchWindow::present() {
   field_->selectAll();
 }
 
-void SearchWindow::update(const QString& query) {
+void SearchWindow::showResults(const QString& query) {
   results_->clear();
   hits_ = query.trimmed().isEmpty() ? std::vector<reading::SearchHit>{} : search_().find(query);
   for (const reading::SearchHit& hit : hits_) {

@@ -35,7 +35,7 @@ class SearchWindow final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void update(const QString& query);
+  void showResults(const QString& query);
   void openResult(int row);
 
   std::function<const reading::BookSearch&()> search_;
