@@ -2,6 +2,7 @@
 // and ends when a handler quits.
 
 #include "app/DesktopServices.h"
+#include "app/EndOnSignals.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/ScreenRegistry.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
 
   DesktopServices desktop([] { return QCoreApplication::applicationDirPath(); });
   ScreenRegistry registry(screenCatalogue(), desktop.services());
+  // A log-out or Ctrl+C ends the program as "Esci" does.
+  EndOnSignals endOnSignals([&registry] { registry.quit(); });
   registry.start();
   desktop.openAnthemAfterTitlePaint(registry);
   return application.exec();
