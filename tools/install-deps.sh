@@ -12,7 +12,7 @@ run_packages=(
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
 )
 test_packages=(
-  libbenchmark-dev
+  libbenchmark-dev valgrind
   fluidsynth opus-tools woff2
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
@@ -20,7 +20,7 @@ test_packages=(
   # dbus-x11 holds dbus-launch, through which libdbus starts a session bus
   # where a desktop has none: the desktop faults test sees that none is left.
   dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
-  chromium
+  chromium nginx-light fonttools python3-brotli webp
   cups printer-driver-cups-pdf
   # Wayland desktops, nested without a screen, with XWayland and the
   # toolkit's Wayland plugin that a desktop may have for other programs.
