@@ -4,6 +4,7 @@
 #include "app/AccessibilityBus.h"
 #include "app/DesktopServices.h"
 #include "app/DisplayPlatform.h"
+#include "app/EndOnSignals.h"
 #include "app/FrontWindow.h"
 #include "app/ProgramFonts.h"
 #include "app/ScreenRegistry.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
 
   DesktopServices desktop([] { return QCoreApplication::applicationDirPath(); });
   ScreenRegistry registry(screenCatalogue(), desktop.services());
+  // A log-out or Ctrl+C ends the program as "Esci" does.
+  EndOnSignals endOnSignals([&registry] { registry.quit(); });
   registry.start();
   desktop.openAnthemAfterTitlePaint(registry);
   return application.exec();

@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <memory>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -145,7 +147,13 @@ enum class AtLock { Fifo, SymlinkToDevZero, SymlinkToOwnFile, OtherUsersFile, Fo
 class SingleInstanceTest : public QObject {
   Q_OBJECT
 
+  // One second user for the whole suite, made once.
+  std::unique_ptr<ThrowawayUser> other_;
+
  private slots:
+  void initTestCase() { other_ = std::make_unique<ThrowawayUser>(); }
+  void cleanupTestCase() { other_.reset(); }
+
   void aLaterStartReachesTheRunningCopy() {
     QTemporaryDir folder;
     SingleInstance first(folder.path(), kName);
@@ -238,7 +246,9 @@ class SingleInstanceTest : public QObject {
     QFETCH(Runtime, runtime);
     QFETCH(bool, used);
     Desk desk;
-    ThrowawayUser other;
+    const ThrowawayUser& other = *other_;
+    const QString workingFolder = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
     QByteArray value = local(desk.runtime);
     switch (runtime) {
       case Runtime::Private:
@@ -291,7 +301,7 @@ class SingleInstanceTest : public QObject {
   void aFallbackFolderNotPrivateLeavesTheProgramUnguarded() {
     QFETCH(Fallback, fallback);
     Desk desk;
-    ThrowawayUser other;
+    const ThrowawayUser& other = *other_;
     const QByteArray path = local(desk.ownFallback());
     switch (fallback) {
       case Fallback::TakenByOtherUser:
@@ -329,7 +339,7 @@ class SingleInstanceTest : public QObject {
   void aLockPlantedInTheSharedFolderStopsNothing() {
     QFETCH(bool, runtimeIsTheSharedFolder);
     QFETCH(QString, plantedName);
-    ThrowawayUser other;
+    const ThrowawayUser& other = *other_;
     if (!other.exists()) QSKIP(ThrowawayUser::whyNone());
     Desk desk;
     const QString planted = QDir(desk.shared).filePath(plantedName);
@@ -371,7 +381,7 @@ class SingleInstanceTest : public QObject {
   void whatIsNoLockIsNeitherWaitedForNorFollowed() {
     QFETCH(AtLock, atLock);
     QTemporaryDir folder;
-    ThrowawayUser other;
+    const ThrowawayUser& other = *other_;
     const QByteArray lock = local(folder.filePath(kName + QStringLiteral(".lock")));
     const QString target = folder.filePath(QStringLiteral("target"));
     switch (atLock) {
@@ -401,7 +411,7 @@ class SingleInstanceTest : public QObject {
 
   // The kernel says who connects; another user's request is dropped unread.
   void aRequestFromAnotherUserIsNotAnswered() {
-    ThrowawayUser other;
+    const ThrowawayUser& other = *other_;
     if (!other.exists()) QSKIP(ThrowawayUser::whyNone());
     QTemporaryDir folder;
     ::chmod(local(folder.path()).constData(), 0755);  // reachable, so that only the server can refuse

@@ -2,9 +2,11 @@
 # The program on a Wayland desktop, with the toolkit's Wayland plugin on the
 # machine: a nested compositor (mutter, as GNOME runs it, or weston) with
 # XWayland, started here without a screen. The program, started as a desktop
-# starts it (no platform chosen), runs through XWayland; there leaving full
-# screen with F11 and coming back keeps it running, and a second start ends
-# at once and brings the minimised first window back to the front.
+# starts it (no platform chosen), runs through XWayland; there its
+# information box opens over the middle of the window and Escape closes it
+# after a click outside it (on mutter), leaving full screen with F11 and
+# coming back keeps it running, and a second start ends at once and brings
+# the minimised first window back to the front.
 # Exits 77 (a skip for ctest) with a message where the compositor cannot
 # start.
 #
@@ -36,6 +38,34 @@ wait_until() {
   return 1
 }
 
+# "X Y WIDTH HEIGHT" of an X window, on the screen.
+geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { if (w) print x, y, w, h }'
+}
+
+# The title screen's information box (its "?" link, the sixth stop of Tab)
+# opens over the middle of the window, and Escape closes it after a click
+# outside it.
+check_information_box() {
+  xdotool key Tab Tab Tab Tab Tab Tab Return
+  local box=""
+  find_box() { box="$(xdotool search --all --onlyvisible --pid "$pid" --name "^INFORMAZIONE PRELIMINARI\$" 2>/dev/null | head -n1)"; [ -n "$box" ]; }
+  wait_until find_box 100 || fail "the title screen's information box does not open"
+  local wx wy ww wh bx by bw bh
+  read -r wx wy ww wh <<<"$(geometry "$window")"
+  read -r bx by bw bh <<<"$(geometry "$box")"
+  local dx=$(((bx + bw / 2) - (wx + ww / 2))) dy=$(((by + bh / 2) - (wy + wh / 2)))
+  # Within a tenth of the window of its middle: a box at a corner or far to
+  # one side is hundreds of pixels away.
+  ((dx * dx * 100 <= ww * ww && dy * dy * 100 <= wh * wh)) ||
+    fail "the box at $bx,$by ${bw}x$bh is not over the middle of the window at $wx,$wy ${ww}x$wh"
+  xdotool mousemove "$((wx + 5))" "$((wy + wh - 10))" click 1
+  sleep 0.3
+  xdotool key Escape
+  wait_until '! find_box' 50 || fail "Escape does not close the box after a click outside it"
+}
+
 # Inside the session: WAYLAND_DISPLAY and XWayland's DISPLAY are set.
 check_program() {
   export XDG_SESSION_TYPE=wayland
@@ -47,7 +77,7 @@ check_program() {
   pid=$!
   trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
   local window=""
-  find_window() { window="$(xdotool search --onlyvisible --pid "$pid" --name "^${TITLE_CAPTION}\$" 2>/dev/null | head -n1)"; [ -n "$window" ]; }
+  find_window() { window="$(xdotool search --all --onlyvisible --pid "$pid" --name "^${TITLE_CAPTION}\$" 2>/dev/null | head -n1)"; [ -n "$window" ]; }
   wait_until 'find_window || ! kill -0 $pid 2>/dev/null' 600
   kill -0 "$pid" 2>/dev/null || fail "the program ended: $(tail -3 "$SESSION_DIR/program.log")"
   [ -n "$window" ] || fail "no title window on XWayland ($DISPLAY): the program runs on Wayland itself"
@@ -55,6 +85,12 @@ check_program() {
   state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
   xdotool windowactivate --sync "$window" 2>/dev/null
   wait_until 'state | grep -q MAXIMIZED' 100 || fail "the title window is not maximised: $(state)"
+  # weston without a screen has no seat: it gives the box no keyboard focus,
+  # XWayland ends when a pointer is faked, and its X window manager does not
+  # keep X positions equal to those on its screen: the box is checked on
+  # mutter alone.
+  [ "$compositor" = mutter ] && check_information_box
+
   xdotool key --window "$window" F11
   wait_until 'state | grep -q FULLSCREEN' 100 || fail "F11 does not make the window full screen: $(state)"
   xdotool key --window "$window" F11
@@ -76,7 +112,9 @@ check_program() {
     wait_until 'active && ! state | grep -q HIDDEN' 100 ||
       fail "a second start leaves the first window behind: $(xprop -root _NET_ACTIVE_WINDOW), $(state)"
   fi
-  echo "PASS: through XWayland on $compositor: F11 out of full screen and back; $raised" | tee "$SESSION_DIR/verdict"
+  local box="the box in the middle, closed by Escape; "
+  [ "$compositor" = mutter ] || box=""
+  echo "PASS: through XWayland on $compositor: ${box}F11 out of full screen and back; $raised" | tee "$SESSION_DIR/verdict"
 }
 
 if [ "${3:-}" = --inside ]; then

@@ -17,12 +17,16 @@ class ThrowawayUser {
  public:
   ThrowawayUser() : name_(QStringLiteral("olio-t%1").arg(QCoreApplication::applicationPid())) {
     if (::geteuid() != 0) return;
-    QProcess useradd;
-    useradd.start(QStringLiteral("useradd"),
-                  {QStringLiteral("--no-create-home"), QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
-                   QStringLiteral("--user-group"), name_});
-    if (!useradd.waitForFinished(30000) || useradd.exitCode() != 0) return;
-    made_ = true;
+    // Another useradd or userdel at the same moment holds the password
+    // file's lock: useradd then fails at once, and a moment later succeeds.
+    for (int attempt = 0; attempt < kAttempts && !made_; ++attempt) {
+      if (attempt > 0) ::usleep(200'000);
+      QProcess useradd;
+      useradd.start(QStringLiteral("useradd"), {QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                                                QStringLiteral("/usr/sbin/nologin"), QStringLiteral("--user-group"), name_});
+      made_ = useradd.waitForFinished(30000) && useradd.exitStatus() == QProcess::NormalExit && useradd.exitCode() == 0;
+    }
+    if (!made_) return;
     if (const passwd* entry = ::getpwnam(name_.toLocal8Bit().constData())) {
       uid_ = entry->pw_uid;
       gid_ = entry->pw_gid;
@@ -30,7 +34,10 @@ class ThrowawayUser {
   }
   ~ThrowawayUser() {
     if (!made_) return;
-    QProcess::execute(QStringLiteral("userdel"), {name_});
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      if (attempt > 0) ::usleep(200'000);
+      if (QProcess::execute(QStringLiteral("userdel"), {name_}) == 0) return;
+    }
   }
   ThrowawayUser(const ThrowawayUser&) = delete;
   ThrowawayUser& operator=(const ThrowawayUser&) = delete;
@@ -45,6 +52,8 @@ class ThrowawayUser {
   bool becomeInChild() const { return ::setgroups(0, nullptr) == 0 && ::setgid(gid_) == 0 && ::setuid(uid_) == 0; }
 
  private:
+  static constexpr int kAttempts = 10;
+
   QString name_;
   bool made_ = false;
   uid_t uid_ = 0;
