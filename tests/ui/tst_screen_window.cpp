@@ -145,6 +145,11 @@ class ScreenWindowTest : public QObject {
     window_ = std::make_unique<ScreenWindow>(kScreen, pictures_, sink_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // Keys reach only the active window, and the focus widget is only set
+    // in it; under a window manager on a busy machine, activation can come
+    // after the window is exposed.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void cleanup() { window_.reset(); }
@@ -260,10 +265,6 @@ class ScreenWindowTest : public QObject {
   }
 
   void altWithTheAccessKeyPressesTheButton() {
-    // Access keys reach only the active window; under a window manager on a
-    // busy machine, activation can come after the window is exposed.
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(sink_.delivered.size(), std::size_t{1});
     QVERIFY(sink_.delivered[0].first == EventHandler(onButton1));
