@@ -5,6 +5,7 @@
 #include "media/items/BuiltInItems.h"
 #include "media/midi/FluidSynthSequencer.h"
 #include "ui/ClientArea.h"
+#include "ui/ProgramStyle.h"
 #include "ui/ScreenWindow.h"
 
 #include <memory>
@@ -28,7 +29,9 @@ DesktopServices::DesktopServices(std::function<QString()> programFolder)
               },
           .programFolder = std::move(programFolder),
           .printer = &printer_,
-      } {}
+      } {
+  useProgramStyle();
+}
 
 void DesktopServices::openAnthemAfterTitlePaint(ScreenRegistry& registry) {
   if (registry.isShown(ScreenId::frmTitolo)) {
