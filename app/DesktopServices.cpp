@@ -17,7 +17,7 @@ constexpr int kAnthemWaitLimitMs = 2000;
 
 DesktopServices::DesktopServices(std::function<QString()> programFolder)
     : titleOnView_(kAnthemWaitLimitMs),
-      pictures_(builtInItems()),
+      pictures_(builtInItems(), EmbeddedPictureLibrary::ItemBytes::ProgramsOwn),
       services_{
           .pictures = pictures_,
           .information = information_,

@@ -79,6 +79,9 @@ void ScreenRegistry::hide(ScreenId id) {
   // hiding), and forty kept surfaces would be most of the program's memory.
   // The toolkit gives the surface the window's size again before that paint.
   if (QBackingStore* surface = window.backingStore()) surface->resize(QSize(1, 1));
+  // Nor copies of its pictures scaled to the display: on a large display
+  // they are several times the pictures themselves.
+  window.releasePictureCopies();
 }
 
 void ScreenRegistry::goFromTo(ScreenId from, ScreenId to) {
