@@ -133,6 +133,51 @@ void BM_CpuWhilePlaying(benchmark::State& state) {
   }
 }
 
+// An extreme but valid ITALIA.MID: a note held for a bar, and beside it, in a
+// second track, 2.79 million notes at tick 0 (8 MB, the player's size cap).
+QByteArray extremeAnthem() {
+  const auto bigEndian = [](std::uint32_t value, int bytes) {
+    QByteArray out;
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) out += char((value >> shift) & 0xFF);
+    return out;
+  };
+  const QByteArray melody = QByteArray::fromHex("00904860" "8f00" "804800" "00ff2f00");
+  QByteArray crowd = QByteArray::fromHex("00903c40");
+  crowd.reserve(8 << 20);
+  for (int i = 1; i < 2'790'000; ++i) crowd += QByteArray::fromHex("003c40");
+  crowd += QByteArray::fromHex("00ff2f00");
+  const auto track = [&](const QByteArray& events) { return "MTrk" + bigEndian(events.size(), 4) + events; };
+  return "MThd" + bigEndian(6, 4) + bigEndian(1, 2) + bigEndian(2, 2) + bigEndian(480, 2) + track(melody) + track(crowd);
+}
+
+// The player's work on that file: the share of a core over its first
+// seconds, from Open, into the silent output, and the notes it kept.
+void BM_CpuPlayingAnExtremeAnthem(benchmark::State& state) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("ITALIA.MID")));
+  const QByteArray bytes = extremeAnthem();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) state.SkipWithError("cannot write the file");
+  file.close();
+  for (auto _ : state) {
+    FluidSynthSequencer player(SoundSetup{.output = SoundSetup::Output::Silent});
+    player.setDeviceType(QStringLiteral("Sequencer"));
+    player.setFileName(file.fileName());
+    timespec cpuStart{}, cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+    QElapsedTimer wall;
+    wall.start();
+    player.command(MediaCommand::Open);
+    player.setFrom(3);
+    player.command(MediaCommand::Play);
+    QTest::qWait(5000);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpu = double(cpuEnd.tv_sec - cpuStart.tv_sec) + double(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e9;
+    state.counters["core_percent"] = 100.0 * cpu / (double(wall.nsecsElapsed()) / 1e9);
+    state.counters["length_ticks"] = player.length();
+  }
+  state.counters["file_bytes"] = double(bytes.size());
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -145,6 +190,7 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 BENCHMARK(BM_FlagTick)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CpuWhilePlaying)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CpuPlayingAnExtremeAnthem)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

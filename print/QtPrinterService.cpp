@@ -54,7 +54,7 @@ void QtPrinterService::beginDocument() {
       return;
     }
     device_ = pdf_->device();
-    outcome_ = {PrintOutcome::Kind::SavedAsPdf, file};
+    outcome_ = {PrintOutcome::Kind::SavedAsPdf, pdf_->fileName()};
   } else {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(kDocumentName);
@@ -80,7 +80,7 @@ void QtPrinterService::addPage(std::string_view, QSize size, const std::function
   if (!open_) beginDocument();
   if (failed()) return;
   if (pages_ > 0 && !device_->newPage()) {
-    fail(QStringLiteral("la stampante ha interrotto il lavoro"));
+    fail(pdf_ ? pdf_->writingFailed() : QStringLiteral("la stampante ha interrotto il lavoro"));
     return;
   }
   ++pages_;

@@ -13,6 +13,8 @@
 #include "ui/ScreenWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +178,73 @@ class PrintingTest : public QObject {
     QCOMPARE(QDir(documents).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(lifetime_.ends, 0);
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
+  }
+
+  // What already lies at the document's name, a file or a link, stays as it
+  // is, and what a link points to is never written: the document takes the
+  // next free name. Two prints to one name (two in the same second, in the
+  // documents folder) give two files.
+  void aPdfTakesAFreeNameAndReplacesNothing_data() {
+    QTest::addColumn<QStringList>("there");  // "file NAME", "link NAME", "dangling NAME"
+    QTest::addColumn<int>("prints");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("a free name") << QStringList{} << 1 << QStringList{"pagine.pdf"};
+    QTest::newRow("a file there") << QStringList{"file pagine.pdf"} << 1 << QStringList{"pagine (2).pdf"};
+    QTest::newRow("a link there to another file") << QStringList{"link pagine.pdf"} << 1
+                                                  << QStringList{"pagine (2).pdf"};
+    QTest::newRow("a link there to nothing yet") << QStringList{"dangling pagine.pdf"} << 1
+                                                 << QStringList{"pagine (2).pdf"};
+    QTest::newRow("the second name taken too") << QStringList{"file pagine.pdf", "link pagine (2).pdf"} << 1
+                                               << QStringList{"pagine (3).pdf"};
+    QTest::newRow("two prints to one name") << QStringList{} << 2 << QStringList{"pagine.pdf", "pagine (2).pdf"};
+  }
+
+  void aPdfTakesAFreeNameAndReplacesNothing() {
+    QFETCH(QStringList, there);
+    QFETCH(int, prints);
+    QFETCH(QStringList, saved);
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QByteArray victimBytes("the user's own file, not to be touched");
+    const QString victim = elsewhere.filePath("victim.txt");
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write(victimBytes) == victimBytes.size());
+    victimFile.close();
+    for (const QString& entry : there) {
+      const QString kind = entry.section(' ', 0, 0);
+      const QString name = folder.filePath(entry.section(' ', 1));
+      if (kind == "file") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(victimBytes) == victimBytes.size());
+      } else {
+        QVERIFY(QFile::link(kind == "link" ? victim : elsewhere.filePath("not-yet.pdf"), name));
+      }
+    }
+    for (int i = 0; i < prints; ++i) {
+      startWith(std::make_unique<QtPrinterService>(folder.filePath("pagine.pdf")));
+      choose("stampa");
+      registry_.reset();
+    }
+    QCOMPARE(information_.shown.size(), std::size_t(prints));
+    for (const QString& name : saved) {
+      const QString path = folder.filePath(name);
+      QVERIFY2(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink(), qPrintable(name));
+      QVERIFY2(run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(name));
+      QVERIFY2(information_.shown.back().prompt.contains(folder.filePath(saved.back())), qPrintable(name));
+    }
+    // What was there is as it was.
+    QFile victimAfter(victim);
+    QVERIFY(victimAfter.open(QIODevice::ReadOnly));
+    QCOMPARE(victimAfter.readAll(), victimBytes);
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath("not-yet.pdf")));
+    for (const QString& entry : there) {
+      const QFileInfo info(folder.filePath(entry.section(' ', 1)));
+      QCOMPARE(info.isSymLink(), !entry.startsWith("file"));
+      if (!info.isSymLink()) QCOMPARE(info.size(), qint64(victimBytes.size()));
+    }
+    // Nothing else: no temporary file left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+             qsizetype(there.size() + saved.size()));
   }
 
   void aFailingPrinterLeavesTheProgramRunning() {

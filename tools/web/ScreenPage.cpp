@@ -1,8 +1,11 @@
 #include "tools/web/ScreenPage.h"
 
+#include "reading/ScreenHeadings.h"
 #include "tools/web/HtmlText.h"
+#include "tools/web/ReadingView.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SitePictures.h"
+#include "tools/web/SvgTextLayer.h"
 #include "tools/web/TextContrast.h"
 #include "ui/ClientArea.h"
 #include "ui/ControlWidgets.h"
@@ -73,25 +76,6 @@ QString plainCaption(QString caption) {
   caption.remove(u'&');
   caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
   return caption;
-}
-
-// The title labels: the plain labels (not links, not long texts) in the top
-// third of the screen set in the largest type there, and any nearly as large.
-std::set<const PaintedControl*> titleLabels(const std::deque<PaintedControl>& controls, int areaHeight) {
-  const auto candidate = [areaHeight](const PaintedControl& control) {
-    return control.visible && control.definition->kind == ControlKind::Label && !control.definition->handler &&
-           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80 &&
-           control.rect.top() < areaHeight / 3;
-  };
-  double largest = 0;
-  for (const PaintedControl& control : controls) {
-    if (candidate(control)) largest = std::max(largest, double(control.look.font.pixelSize()));
-  }
-  std::set<const PaintedControl*> titles;
-  for (const PaintedControl& control : controls) {
-    if (candidate(control) && control.look.font.pixelSize() >= largest * 0.85) titles.insert(&control);
-  }
-  return titles;
 }
 
 class PageBuilder {
@@ -217,8 +201,8 @@ class PageBuilder {
     QString text = action.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     dialogs_ += QStringLiteral(
-                    "<dialog id=\"%1\" aria-labelledby=\"%1-title\">\n<h2 id=\"%1-title\">%2</h2>\n"
-                    "<p class=\"prompt\">%3</p>\n<form method=\"dialog\"><button class=\"ok\">OK</button></form>\n"
+                    "<dialog id=\"%1\" aria-labelledby=\"%1-title\" aria-describedby=\"%1-text\">\n"
+                    "<h2 id=\"%1-title\">%2</h2>\n<p class=\"prompt\" id=\"%1-text\">%3</p>\n<form method=\"dialog\"><button class=\"ok\">OK</button></form>\n"
                     "</dialog>\n")
                     .arg(id, escapeHtml(action.title), escapeHtml(text));
   }
@@ -241,7 +225,7 @@ class PageBuilder {
           pieces.push_back(label(control, z, titles.contains(&control)));
           break;
         case ControlKind::Image:
-          if (auto piece = image(control, z)) pieces.push_back(*piece);
+          if (auto piece = image(control, z, coveredFrame(controls, i))) pieces.push_back(*piece);
           break;
         case ControlKind::Line:
           pieces.push_back(line(control, z));
@@ -328,19 +312,45 @@ class PageBuilder {
     const QString file = in_.pictures.fileFor(picture, stem_ + QStringLiteral("-") + name);
     if (file.isEmpty()) return {};
     const QSize size = picture->sizeInPixels();
-    QString html = QStringLiteral("<img src=\"%1\" alt=\"%2\" width=\"%3\" height=\"%4\"%5>")
-                       .arg(file, escapeHtml(alt))
+    // An animation swaps the src, which a srcset would override.
+    const QString srcset = extra.contains(QLatin1String("data-frames")) ? QString() : in_.pictures.srcset(file);
+    QString html = QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\"%6>")
+                       .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset),
+                            escapeHtml(alt))
                        .arg(size.width())
                        .arg(size.height())
                        .arg(extra);
     const PictureWords words = readPicture(picture.get());
     if (!words.text.isEmpty()) {
+      if (forScreen()) html += wordsInPlace(in_.pictures.folder(), file, size, extra);
       html += QStringLiteral("<div class=\"words\">%1</div>").arg(escapeHtml(words.text).replace(u'\n', QStringLiteral("<br>")));
     }
     return html;
   }
 
-  std::optional<Piece> image(const PaintedControl& control, int z) {
+  bool isAnimationFrame(const SharedPicture& picture) const {
+    return picture && std::ranges::any_of(in_.animations, [&](const auto& named) {
+             return std::ranges::find(named.second.frames, picture) != named.second.frames.end();
+           });
+  }
+
+  // Whether the image at `index` is a frame of an animation lying under
+  // another of its frames: the screen shows one of them there, and a reader
+  // hears one.
+  bool coveredFrame(const std::deque<PaintedControl>& controls, int index) const {
+    const PaintedControl& below = controls[static_cast<std::size_t>(index)];
+    if (!isAnimationFrame(below.picture)) return false;
+    const QRect area(below.rect.topLeft(), below.picture->sizeInPixels());
+    for (int above = 0; above < index; ++above) {
+      const PaintedControl& top = controls[static_cast<std::size_t>(above)];
+      if (!top.visible || top.definition->kind != ControlKind::Image || !isAnimationFrame(top.picture)) continue;
+      const QRect shared = area.intersected(QRect(top.rect.topLeft(), top.picture->sizeInPixels()));
+      if (2 * shared.width() * shared.height() >= area.width() * area.height()) return true;
+    }
+    return false;
+  }
+
+  std::optional<Piece> image(const PaintedControl& control, int z, bool covered) {
     const ControlDef& definition = *control.definition;
     const auto animated = in_.animations.find(std::string(definition.name));
     SharedPicture picture = control.picture;
@@ -364,7 +374,8 @@ class PageBuilder {
     const QString style = placeStyle(rect, z);
     if (action.kind == ControlAction::Kind::Nothing || !forScreen()) {
       const QString id = forScreen() ? QStringLiteral(" id=\"%1\"").arg(controlId(definition)) : QString();
-      piece.html = pictureHtml(picture, fromUtf8(definition.name), alt,
+      if (covered) extra += QStringLiteral(" aria-hidden=\"true\"");
+      piece.html = pictureHtml(picture, fromUtf8(definition.name), covered ? QString() : alt,
                                QStringLiteral("%1 class=\"ctl image\" data-kind=\"Image\" style=\"%2\"%3")
                                    .arg(id, style, extra)) +
                    QStringLiteral("\n");
@@ -535,8 +546,8 @@ class PageBuilder {
     if (!printsThis) standard += QStringLiteral("<li><button type=\"button\" data-print>Stampa</button></li>");
     if (!printsAll) standard += QStringLiteral("<li><a href=\"stampa-tutte.html\">Stampa tutte le pagine</a></li>");
     return QStringLiteral(
-               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details></nav>\n")
-        .arg(standard, entries);
+               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details>%3</nav>\n")
+        .arg(standard, entries, readingMenuControls());
   }
 
   const ScreenPageInput& in_;
@@ -564,13 +575,8 @@ ScreenPageParts makeScreenPage(const ScreenPageInput& input, PageUse use) {
   return builder.build();
 }
 
-QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts) {
+QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts, const PageHead& head) {
   const ScreenDefinition& screen = window.definition();
-  return QStringLiteral(
-             "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"olio.js\" defer></script>\n</head>\n"
-             "<body style=\"background-color:%2\">\n%3%4%5</body>\n</html>\n")
-      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.box, parts.menu,
-           parts.dialogs);
+  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
+      .arg(headHtml(head), cssColour(toQColor(screen.backColour)), parts.box, parts.reading, parts.menu, parts.dialogs);
 }
