@@ -5,6 +5,7 @@
 #include "media/items/BuiltInItems.h"
 #include "media/midi/FluidSynthSequencer.h"
 #include "ui/ClientArea.h"
+#include "ui/ProgramStyle.h"
 #include "ui/ScreenWindow.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ constexpr int kAnthemWaitLimitMs = 2000;
 
 DesktopServices::DesktopServices(std::function<QString()> programFolder)
     : titleOnView_(kAnthemWaitLimitMs),
-      pictures_(builtInItems()),
+      pictures_(builtInItems(), EmbeddedPictureLibrary::ItemBytes::ProgramsOwn),
       services_{
           .pictures = pictures_,
           .information = information_,
@@ -28,7 +29,9 @@ DesktopServices::DesktopServices(std::function<QString()> programFolder)
               },
           .programFolder = std::move(programFolder),
           .printer = &printer_,
-      } {}
+      } {
+  useProgramStyle();
+}
 
 void DesktopServices::openAnthemAfterTitlePaint(ScreenRegistry& registry) {
   if (registry.isShown(ScreenId::frmTitolo)) {

@@ -1,6 +1,6 @@
 #pragma once
 // The services the program meets on a user's desktop, as one piece: the
-// built-in pictures, the real message box, the program's end through Qt,
+// toolkit's style for menus and boxes (ProgramStyle), the built-in pictures, the real message box, the program's end through Qt,
 // printing through CUPS, and the anthem through FluidSynth, whose player
 // opens only once the title screen has been drawn (or after two seconds),
 // so that it does not compete with the first paint.

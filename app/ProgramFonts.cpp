@@ -17,6 +17,18 @@ constexpr std::array<const char*, 5> kFontFolders{
     "/usr/share/fonts/truetype/dejavu",
 };
 
+// The families the program draws with: every stand-in of the substitution
+// table (base/FontSubstitution.cpp), the metafiles' own by kind (a fixed
+// pitch, symbols) and the generic families below. The folders hold more
+// faces (Nimbus Roman, URW Gothic, DejaVu Serif and others), which nothing
+// asks for: left out, the toolkit's font list, and each match fontconfig
+// makes against it before a face is opened, are half as long.
+constexpr std::array<const char*, 12> kFamiliesDrawnWith{
+    "Liberation Sans", "Liberation Serif", "Liberation Mono",   "Nimbus Sans Narrow", "Z003",   "Comic Neue",
+    "URW Bookman",     "C059",             "Dancing Script",    "DejaVu Sans",        "DejaVu Sans Mono",
+    "Standard Symbols PS",
+};
+
 // Generic families, for the toolkit's own text (menus, message boxes).
 constexpr const char* kAliases = R"(
   <alias><family>sans-serif</family><prefer><family>Liberation Sans</family></prefer></alias>
@@ -33,6 +45,14 @@ std::string configuration() {
   }
   // The system's caches, made when the font packages were installed.
   text += "  <cachedir>/var/cache/fontconfig</cachedir>\n";
+  // Every face refused by pattern, then the families drawn with accepted: a
+  // file name refused (a glob) would stay refused whatever its family.
+  text += "  <selectfont>\n    <rejectfont><pattern></pattern></rejectfont>\n";
+  for (const char* family : kFamiliesDrawnWith) {
+    text += std::string("    <acceptfont><pattern><patelt name=\"family\"><string>") + family +
+            "</string></patelt></pattern></acceptfont>\n";
+  }
+  text += "  </selectfont>\n";
   text += kAliases;
   text += "</fontconfig>\n";
   return text;

@@ -46,7 +46,11 @@ void Screen::setLabelCaption(std::string_view label, const QString& caption) {
 void Screen::printPage(ScreenId target) {
   if (services_.printer == nullptr) return;
   // A screen not yet loaded is loaded first (its load step runs; it stays hidden).
-  printScreenAsPage(*services_.printer, registry_.screen(target).window());
+  const ScreenWindow& window = registry_.screen(target).window();
+  printScreenAsPage(*services_.printer, window);
+  // A hidden screen printed keeps none of the pixels its pictures read for
+  // the page, as a screen hidden after being shown keeps none.
+  if (!registry_.isShown(target)) window.releasePictureCopies();
 }
 
 void Screen::endPrintDocument() {

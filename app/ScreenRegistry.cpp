@@ -77,10 +77,14 @@ void ScreenRegistry::hide(ScreenId id) {
   ScreenWindow& window = screen(id).window();
   window.hide();
   // A hidden screen keeps no picture of the whole window: its next show
-  // paints it afresh anyway (the client area drops its own surface on
-  // hiding), and forty kept surfaces would be most of the program's memory.
+  // paints it afresh anyway (the client area keeps no surface of its own
+  // between paints), and forty kept surfaces would be most of the program's
+  // memory.
   // The toolkit gives the surface the window's size again before that paint.
   if (QBackingStore* surface = window.backingStore()) surface->resize(QSize(1, 1));
+  // Nor copies of its pictures scaled to the display: on a large display
+  // they are several times the pictures themselves.
+  window.releasePictureCopies();
 }
 
 void ScreenRegistry::goFromTo(ScreenId from, ScreenId to) {

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +73,10 @@ class Probe {
     runtime_ = std::make_unique<QTemporaryDir>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    // Printing all pages goes to no printer of the machine's but, as where
+    // there is none, into a PDF file in the documents folder of this run.
+    environment.insert(QStringLiteral("HOME"), runtime_->path());
+    environment.insert(QStringLiteral("CUPS_SERVER"), runtime_->filePath(QStringLiteral("no-cups")));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   }
@@ -105,27 +111,42 @@ void BM_StartToTitlePainted(benchmark::State& state) {
   state.counters["title_max_ms"] = *std::ranges::max_element(titleMs);
 }
 
+// Resident memory as a user meets it: the title screen, then after the first
+// ten screens, after every screen, and after "Stampa tutte le pagine" from
+// the title screen; each from a fresh start, beside the bare window.
 void BM_ResidentMemory(benchmark::State& state) {
   const Probe bare(OLIO_PROBE_BARE);
   const Probe title(OLIO_PROBE_TITLE);
-  std::vector<double> bareMb, titleMb, allMb;
+  const std::vector<std::pair<QString, std::string>> modes{{QStringLiteral("--memory"), "title"},
+                                                           {QStringLiteral("--memory-ten"), "ten_screens"},
+                                                           {QStringLiteral("--memory-all"), "all_40"},
+                                                           {QStringLiteral("--memory-print"), "printed_all"}};
+  std::vector<double> bareMb;
+  std::vector<std::vector<double>> programMb(modes.size());
   for (auto _ : state) {
     const auto bareOnce = bare.residentMb(QStringLiteral("--memory"));
-    const auto titleOnce = title.residentMb(QStringLiteral("--memory"));
-    const auto allOnce = title.residentMb(QStringLiteral("--memory-all"));
-    if (!bareOnce || !titleOnce || !allOnce) {
-      state.SkipWithError("a probe reported no memory");
+    if (!bareOnce) {
+      state.SkipWithError("the bare window reported no memory");
       return;
     }
     bareMb.push_back(*bareOnce);
-    titleMb.push_back(*titleOnce);
-    allMb.push_back(*allOnce);
+    for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+      const auto once = title.residentMb(modes[mode].first);
+      if (!once) {
+        state.SkipWithError("a probe reported no memory");
+        return;
+      }
+      programMb[mode].push_back(*once);
+    }
   }
-  state.counters["bare_mb"] = median(bareMb);
-  state.counters["title_mb"] = median(titleMb);
-  state.counters["all_40_mb"] = median(allMb);
-  state.counters["title_over_bare_mb"] = median(titleMb) - median(bareMb);
-  state.counters["all_40_over_bare_mb"] = median(allMb) - median(bareMb);
+  const double bareMedian = median(bareMb);
+  state.counters["bare_mb"] = bareMedian;
+  for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+    const double programMedian = median(programMb[mode]);
+    state.counters[modes[mode].second + "_mb"] = programMedian;
+    state.counters[modes[mode].second + "_over_bare_mb"] = programMedian - bareMedian;
+  }
+  state.counters["printed_all_over_title_mb"] = median(programMb[3]) - median(programMb[0]);
 }
 
 }  // namespace

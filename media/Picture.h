@@ -26,6 +26,11 @@ class Picture {
   // The natural size rounded to whole 15-twip pixels: the size an image
   // control takes when it shows this picture.
   QSize sizeInPixels() const;
+
+  // Lets go of what the picture keeps only to draw faster (a bitmap's copy
+  // scaled to a large display); the next draw makes it again. A screen
+  // calls it as it is hidden, so that hidden screens keep no such copies.
+  virtual void releaseDrawingCopies() const {}
 };
 
 using SharedPicture = std::shared_ptr<const Picture>;

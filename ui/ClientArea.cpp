@@ -1,5 +1,7 @@
 #include "ui/ClientArea.h"
 
+#include "ui/TransientSurface.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -71,22 +73,15 @@ void ClientArea::markFound(const QRect& area) {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatio();
-  const QSize pixels = (QSizeF(size()) * ratio).toSize();
-  if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
-    surface_ = QImage(pixels, QImage::Format_RGB32);
-    surface_.setDevicePixelRatio(ratio);
-  }
+  QImage whole = transientSurface((QSizeF(size()) * ratio).toSize(), ratio);
   {
-    QPainter whole(&surface_);
-    paintArea(whole, size(), placement_);
+    QPainter painter(&whole);
+    paintArea(painter, size(), placement_);
   }
   QPainter painter(this);
-  for (const QRect& part : event->region()) painter.drawImage(part, surface_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-}
-
-void ClientArea::hideEvent(QHideEvent* event) {
-  PaintedLayer::hideEvent(event);
-  surface_ = QImage();
+  for (const QRect& part : event->region()) {
+    painter.drawImage(part, whole, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+  }
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

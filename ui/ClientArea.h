@@ -6,16 +6,16 @@
 // images, and it places every control's widget where the control is drawn so
 // that clicks, the pointer and the keyboard follow the scale.
 //
-// Every paint draws the whole area into a surface kept while the window is
-// shown, and shows the part asked for from there. Drawn in pieces, scaled
-// lines and pictures would fall on slightly different pixels at the pieces'
-// edges; drawn whole, the window always shows exactly what a page or a
-// review image of the same size shows.
+// Every paint draws the whole area into a surface of its own, made for that
+// paint and given back after it, and shows the part asked for from there.
+// Drawn in pieces, or straight into the window at its offset there, scaled
+// lines, text and pictures would fall on slightly different pixels here and
+// there; drawn whole at the origin, the window always shows exactly what a
+// page or a review image of the same size shows. Between paints the window
+// holds no second copy of the screen.
 
 #include "ui/ClientAreaPlacement.h"
 #include "ui/PaintedLayer.h"
-
-#include <QImage>
 
 class QTimer;
 
@@ -49,14 +49,12 @@ class ClientArea final : public PaintedLayer {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void placeControls();
   void placeChildren(QWidget& layer, QPoint designOrigin, QPoint widgetOrigin);
 
   ClientAreaPlacement placement_;
-  QImage surface_;  // the whole area at the display's pixel ratio, while shown
   QRect found_;
   QTimer* foundTimer_ = nullptr;
 };

@@ -313,6 +313,19 @@ void ScreenWindow::setImagePicture(std::string_view image, SharedPicture picture
   place->layer->updateDesignRect(before.united(control.rect));
 }
 
+void ScreenWindow::releasePictureCopies() const {
+  for (const auto& [name, place] : paintedControls_) {
+    if (const PaintedControl* control = place.layer->find(name); control != nullptr && control->picture) {
+      control->picture->releaseDrawingCopies();
+    }
+  }
+  for (const auto& [name, widget] : windowedControls_) {
+    if (const auto* box = qobject_cast<const PictureBoxWidget*>(widget); box != nullptr && box->picture()) {
+      box->picture()->releaseDrawingCopies();
+    }
+  }
+}
+
 int ScreenWindow::checkBoxValue(std::string_view checkBox) const {
   const auto* box = qobject_cast<QCheckBox*>(controlWidget(checkBox));
   return box != nullptr && box->isChecked() ? 1 : 0;

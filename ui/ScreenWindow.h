@@ -43,6 +43,9 @@ class ScreenWindow final : public QMainWindow {
   QString labelCaption(std::string_view label) const;
   SharedPicture imagePicture(std::string_view image) const;
   void setImagePicture(std::string_view image, SharedPicture picture);
+  // Every picture the screen's controls show lets go of its drawing copies
+  // (see Picture::releaseDrawingCopies): for a screen being hidden.
+  void releasePictureCopies() const;
   int checkBoxValue(std::string_view checkBox) const;
 
   // Where a control lies on screen, in client-area pixels at the client

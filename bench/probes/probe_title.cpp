@@ -5,6 +5,10 @@
 //   probe_title --memory       reports resident memory with the title screen
 //                              shown and the anthem playing
 //   probe_title --memory-all   the same after every screen has been shown once
+//   probe_title --memory-ten   the same after the first ten screens
+//   probe_title --memory-print the same after "Stampa tutte le pagine" from the
+//                              title screen (with no printer, into a PDF file in
+//                              the documents folder; the box saying so closed)
 //
 // The anthem is read from OLIO_ANTHEM_FOLDER, where the build writes it.
 
@@ -20,8 +24,10 @@
 #include "screens/Screens.h"
 #include "ui/ScreenWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -40,11 +46,11 @@ void waitForTheAnthem(Screen& title) {
   runEvents(200);
 }
 
-// Shows every screen once, as a visitor going through them all would, and
-// comes back to the title screen.
-void visitEveryScreen(ScreenRegistry& registry) {
+// Shows the first `count` screens once, as a visitor going through them
+// would, and comes back to the title screen.
+void visitScreens(ScreenRegistry& registry, std::size_t count) {
   ScreenId current = ScreenId::frmTitolo;
-  for (std::size_t slot = 1; slot < kScreenCount; ++slot) {
+  for (std::size_t slot = 1; slot < count; ++slot) {
     const auto next = static_cast<ScreenId>(slot);
     registry.goFromTo(current, next);
     runEvents(50);
@@ -52,6 +58,19 @@ void visitEveryScreen(ScreenRegistry& registry) {
   }
   registry.goFromTo(current, ScreenId::frmTitolo);
   runEvents(200);
+}
+
+// Chooses "Stampa tutte le pagine" in the title screen's menu, as a user
+// would, and closes the box that tells where the document went.
+void printAllPages(ScreenRegistry& registry) {
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  closer.start(50);
+  auto* printAll = registry.screen(ScreenId::frmTitolo).window().findChild<QAction*>(QStringLiteral("stm"));
+  if (printAll != nullptr) printAll->trigger();
+  runEvents(500);
 }
 
 }  // namespace
@@ -64,6 +83,8 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = QCoreApplication::arguments();
   const bool memory = arguments.contains(QStringLiteral("--memory"));
   const bool memoryAll = arguments.contains(QStringLiteral("--memory-all"));
+  const bool memoryTen = arguments.contains(QStringLiteral("--memory-ten"));
+  const bool memoryPrint = arguments.contains(QStringLiteral("--memory-print"));
 
   // Without a private folder the program runs unguarded, at once.
   const QString instanceFolder = singleInstanceFolder();
@@ -76,10 +97,12 @@ int main(int argc, char* argv[]) {
   ScreenRegistry registry(screenCatalogue(), desktop.services());
 
   std::function<void()> afterFirstPaint;
-  if (memory || memoryAll) {
-    afterFirstPaint = [&registry, memoryAll] {
+  if (memory || memoryAll || memoryTen || memoryPrint) {
+    afterFirstPaint = [&registry, memoryAll, memoryTen, memoryPrint] {
       waitForTheAnthem(registry.screen(ScreenId::frmTitolo));
-      if (memoryAll) visitEveryScreen(registry);
+      if (memoryAll) visitScreens(registry, kScreenCount);
+      if (memoryTen) visitScreens(registry, 10);
+      if (memoryPrint) printAllPages(registry);
       reportResidentMemoryAndEnd();
     };
   }

@@ -128,3 +128,13 @@ MediaResult<SharedPicture> decodeBitmap(std::span<const std::byte> file) {
   if (!image) return image.error();
   return SharedPicture(std::make_shared<BitmapPicture>(std::move(image.value())));
 }
+
+MediaResult<SharedPicture> decodeLastingBitmap(std::span<const std::byte> file) {
+  if (auto error = checkBitmapHeaders(file)) return *error;
+  ByteReader reader(file);
+  readBitmapFileHeader(reader);
+  const gdi::BitmapInfoHeader info = gdi::readBitmapInfoHeader(reader);
+  if (!isTrueColourRows(info)) return decodeBitmap(file);  // read now, by Qt's reader, which could fail
+  const QSize pixels(info.biWidth, static_cast<int>(std::llabs(std::int64_t{info.biHeight})));
+  return SharedPicture(std::make_shared<BitmapPicture>(file, pixels));
+}

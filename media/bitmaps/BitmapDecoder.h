@@ -1,5 +1,6 @@
 #pragma once
-// BMP files: the headers are checked here, the pixels read by Qt's reader.
+// BMP files: the headers are checked here; 24-bit pixels are read here too,
+// any others by Qt's reader.
 
 #include "media/MediaResult.h"
 #include "media/Picture.h"
@@ -17,3 +18,8 @@ MediaResult<QImage> decodeBitmapImage(std::span<const std::byte> file);
 
 // The same, as a picture whose natural size is 15 twips per pixel.
 MediaResult<SharedPicture> decodeBitmap(std::span<const std::byte> file);
+
+// The same for a file that outlasts the picture (a built-in item): only the
+// headers are checked now; the pixels are read when the picture is first
+// drawn, and let go when its screen is hidden (BitmapPicture).
+MediaResult<SharedPicture> decodeLastingBitmap(std::span<const std::byte> file);

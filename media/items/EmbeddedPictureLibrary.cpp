@@ -1,5 +1,6 @@
 #include "media/items/EmbeddedPictureLibrary.h"
 
+#include "media/UnneededPages.h"
 #include "media/items/ItemDecoder.h"
 
 #include <QPixmap>
@@ -30,9 +31,13 @@ SharedPicture EmbeddedPictureLibrary::picture(std::string_view itemName) const {
   if (!fileImage) return nullptr;
   const std::string_view key = imageKey(*fileImage);
   if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
-  auto decoded = decodeItemPicture(*fileImage);
+  const bool programsOwn = bytes_ == ItemBytes::ProgramsOwn;
+  auto decoded = programsOwn ? decodeLastingItemPicture(*fileImage) : decodeItemPicture(*fileImage);
   if (!decoded) fail(itemName, decoded.error());
   if (!decoded.value()) fail(itemName, MediaError{"the decoder gave no picture"});
+  // What the decoder read of the item is not read again (a bitmap reads its
+  // pixels again when drawn): its pages need not stay in memory.
+  if (programsOwn) letPagesGo(*fileImage);
   return pictures_.emplace(key, std::move(decoded.value())).first->second;
 }
 

@@ -28,7 +28,14 @@
 
 class EmbeddedPictureLibrary final : public PictureLibrary {
  public:
-  explicit EmbeddedPictureLibrary(const ItemStore& items) : items_(items) {}
+  // Whose bytes the store's items are. The program's own, built into its
+  // read-only data, outlast everything and are never written: a bitmap then
+  // reads its pixels only when first drawn and lets them go when its screen
+  // is hidden, and the pages of what was decoded may leave memory.
+  enum class ItemBytes { Borrowed, ProgramsOwn };
+
+  explicit EmbeddedPictureLibrary(const ItemStore& items, ItemBytes bytes = ItemBytes::Borrowed)
+      : items_(items), bytes_(bytes) {}
 
   SharedPicture picture(std::string_view itemName) const override;
   std::optional<QCursor> cursor(std::string_view itemName) const override;
@@ -42,6 +49,7 @@ class EmbeddedPictureLibrary final : public PictureLibrary {
   std::optional<std::span<const std::byte>> fileImageOrNothing(std::string_view itemName) const;
 
   const ItemStore& items_;
+  ItemBytes bytes_;
   // Keyed by the file image's bytes (views into the store's static data), so
   // equal bytes find the same entry wherever they are stored.
   mutable std::unordered_map<std::string_view, SharedPicture> pictures_;

@@ -33,6 +33,12 @@ MediaResult<SharedPicture> decodeItemPicture(std::span<const std::byte> fileImag
   return MediaError{"unknown kind"};
 }
 
+MediaResult<SharedPicture> decodeLastingItemPicture(std::span<const std::byte> fileImage) {
+  const auto kind = detectItemKind(fileImage);
+  if (kind && kind.value() == ItemKind::Bitmap) return decodeLastingBitmap(fileImage);
+  return decodeItemPicture(fileImage);
+}
+
 MediaResult<CursorImage> decodeItemCursor(std::span<const std::byte> fileImage) {
   const auto kind = detectItemKind(fileImage);
   if (!kind) return kind.error();

@@ -19,6 +19,10 @@
 // 480 x 480 twips.
 MediaResult<SharedPicture> decodeItemPicture(std::span<const std::byte> fileImage);
 
+// The same for a file image that outlasts the picture (a built-in item): a
+// bitmap's pixels are read when it is first drawn (decodeLastingBitmap).
+MediaResult<SharedPicture> decodeLastingItemPicture(std::span<const std::byte> fileImage);
+
 // A cursor, or an icon with the centre of its 32 x 32 image as hot spot.
 MediaResult<CursorImage> decodeItemCursor(std::span<const std::byte> fileImage);
 

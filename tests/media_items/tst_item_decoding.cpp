@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 
 namespace {
@@ -81,6 +82,14 @@ QImage paintedOnWhite(const Picture& picture, QSize canvas, QPoint at) {
   return image;
 }
 
+// Drawn at twice its size, smoothly, as on a large display.
+void drawDoubled(const Picture& picture, QPaintDevice& device) {
+  QPainter painter(&device);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.scale(2, 2);
+  picture.draw(painter, QPoint(0, 0));
+}
+
 }  // namespace
 
 class ItemDecodingTest : public QObject {
@@ -120,6 +129,44 @@ class ItemDecodingTest : public QObject {
     QCOMPARE(drawn.copy(2, 4, 5, 3), colourRamp(5, 3));
     QCOMPARE(drawn.pixel(1, 4), qRgb(255, 255, 255));
     QCOMPARE(drawn.pixel(7, 6), qRgb(255, 255, 255));
+  }
+
+  void aScaledCopyIsKeptUntilLetGo() {
+    const auto bitmap = decodeBitmap(testBmp(5, 3));
+    QVERIFY(bitmap.ok());
+    const auto& picture = static_cast<const BitmapPicture&>(*bitmap.value());
+    QImage display(20, 20, QImage::Format_RGB32);
+    drawDoubled(picture, display);
+    QCOMPARE(picture.keptCopySize(), QSize(10, 6));
+    picture.releaseDrawingCopies();
+    QVERIFY(picture.keptCopySize().isEmpty());
+    QCOMPARE(picture.image(), colourRamp(5, 3));  // held for good: read from no lasting file
+  }
+
+  // A page printed at 300 dots an inch would otherwise leave a copy of each
+  // picture many times its size behind, for the program's life.
+  void aCopyForPaperIsNotKept() {
+    const auto bitmap = decodeBitmap(testBmp(5, 3));
+    QVERIFY(bitmap.ok());
+    const auto& picture = static_cast<const BitmapPicture&>(*bitmap.value());
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter paper(&pdf);
+    paper.setResolution(1200);
+    drawDoubled(picture, paper);
+    QVERIFY(picture.keptCopySize().isEmpty());
+  }
+
+  // A built-in bitmap reads its pixels when first drawn and reads them again
+  // after letting them go.
+  void aLastingBitmapIsReadWhenDrawn() {
+    static const Bytes file = testBmp(5, 3);  // outlasts the picture
+    const auto bitmap = decodeLastingBitmap(file);
+    QVERIFY(bitmap.ok());
+    QCOMPARE(bitmap.value()->sizeInPixels(), QSize(5, 3));
+    QCOMPARE(paintedOnWhite(*bitmap.value(), QSize(10, 10), QPoint(2, 4)).copy(2, 4, 5, 3), colourRamp(5, 3));
+    bitmap.value()->releaseDrawingCopies();
+    QCOMPARE(paintedOnWhite(*bitmap.value(), QSize(10, 10), QPoint(2, 4)).copy(2, 4, 5, 3), colourRamp(5, 3));
   }
 
   void anIconDrawsThroughItsMask() {
