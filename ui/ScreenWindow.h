@@ -69,6 +69,7 @@ class ScreenWindow final : public QMainWindow {
   void setKeyboardOrder();
   void addHistoryShortcuts();
   void addReaderItems(QMenu& menu);
+  void addReadingShortcuts();
   std::optional<QCursor> pointerFor(const ControlDef& control) const;
   std::string itemName(const ControlDef& control, std::string_view property) const;
   QFont fontFor(const ControlDef& control) const;
