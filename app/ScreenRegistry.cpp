@@ -11,7 +11,9 @@
 #include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
+#include <QApplication>
 #include <QBackingStore>
+#include <QMessageBox>
 
 #include <exception>
 
@@ -184,9 +186,18 @@ void ScreenRegistry::readShownScreen() {
   reader_->onBlock = [&window](const SpokenBlock* block) {
     window.clientArea().markReading(block != nullptr ? controlPlace(window, block->control) : QRect());
   };
+  reader_->read(blocksInView(window));
+}
+
+// An open information box is what the reader has before them: its title
+// and text are read. Otherwise the screen, in its reading order.
+std::vector<SpokenBlock> ScreenRegistry::blocksInView(const ScreenWindow& window) const {
+  if (const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget())) {
+    return {{box->windowTitle(), QString()}, {box->text().simplified(), QString()}};
+  }
   // What a link does is no matter to the voice: it reads the words.
   const reading::ActionLookup noActions = [](const ControlDef&) { return ControlAction{}; };
-  reader_->read(spokenBlocks(reading::readScreen(window, services_.pictures, noActions)));
+  return spokenBlocks(reading::readScreen(window, services_.pictures, noActions));
 }
 
 void ScreenRegistry::stopReading() {

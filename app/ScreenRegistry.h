@@ -6,6 +6,7 @@
 
 #include "app/NavigationHistory.h"
 #include "app/PlatformServices.h"
+#include "app/SpokenBlocks.h"
 #include "ui/ReadingRequest.h"
 #include "ui/ScreenDefinition.h"
 
@@ -90,6 +91,7 @@ class ScreenRegistry {
   void stepAlongHistory(ScreenId from, std::optional<ScreenId> to);
   bool hasVoice(ScreenWindow& window);
   void readShownScreen();
+  std::vector<SpokenBlock> blocksInView(const ScreenWindow& window) const;
   void stopReading();
 
   ScreenCatalogue catalogue_;

@@ -78,7 +78,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   addHistoryShortcuts();
   auto* search = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
   connect(search, &QShortcut::activated, this, [this] { events_.searchRequested(); });
-  addReadingShortcuts();
+  addReadingShortcuts(*this);
 
   const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
   clientArea_->setDesignSize(designClientArea(menuHeight));
@@ -286,9 +286,9 @@ void ScreenWindow::addReaderItems(QMenu& menu) {
   }
 }
 
-void ScreenWindow::addReadingShortcuts() {
+void ScreenWindow::addReadingShortcuts(QWidget& on) {
   for (const ReaderItem& item : readingItems()) {
-    auto* shortcut = new QShortcut(item.keys, this);
+    auto* shortcut = new QShortcut(item.keys, &on);
     connect(shortcut, &QShortcut::activated, this, [this, &item] { events_.readingRequested(item.request); });
   }
 }

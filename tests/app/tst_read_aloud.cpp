@@ -15,11 +15,15 @@
 #include "tests/support/RecordingSpeech.h"
 #include "ui/ClientArea.h"
 #include "ui/ClientAreaRenderer.h"
+#include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -44,6 +48,8 @@ class ReadAloudTest : public QObject {
  private:
   const EmbeddedPictureLibrary pictures_{builtInItems()};
   RecordingInformation information_;
+  MessageBoxInformation messageBoxes_;
+  bool realBoxes_ = false;
   RecordingLifetime lifetime_;
   RecordingSpeech* speech_ = nullptr;  // owned by the registry once made
   bool speechAvailable_ = true;
@@ -52,7 +58,8 @@ class ReadAloudTest : public QObject {
   void restart() {
     registry_.reset();
     speech_ = nullptr;
-    PlatformServices services{pictures_, information_, lifetime_};
+    PlatformServices services{pictures_, realBoxes_ ? static_cast<InformationBox&>(messageBoxes_) : information_,
+                              lifetime_};
     services.makeSpeech = [this] {
       auto speech = std::make_unique<RecordingSpeech>();
       speech->available = speechAvailable_;
@@ -87,6 +94,7 @@ class ReadAloudTest : public QObject {
   void init() {
     information_.shown.clear();
     speechAvailable_ = true;
+    realBoxes_ = false;
     restart();
   }
   void cleanup() { registry_.reset(); }
@@ -182,6 +190,29 @@ class ReadAloudTest : public QObject {
                                  "Lettura più lenta\tCtrl+-"}));
     file->actions()[file->actions().indexOf(title.findChild<QAction*>(QStringLiteral("leggiAdAltaVoce")))]->trigger();
     QVERIFY(speech_ != nullptr && !speech_->said.isEmpty());
+  }
+
+  // While an information box is open, F9 in it reads the box: its title,
+  // then its text.
+  void anOpenBoxIsReadInstead() {
+    realBoxes_ = true;
+    restart();
+    Screen& title = registry_->screen(ScreenId::frmTitolo);
+    QStringList said;
+    QString boxText;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      boxText = box->text().simplified();
+      if (QTest::qWaitForWindowExposed(box)) QTest::keyClick(box->windowHandle(), Qt::Key_F9);
+      if (speech_ == nullptr) return;
+      for (int guard = 0; guard < 10 && registry_->reader()->isReading(); ++guard) speech_->finishOne();
+      said = speech_->said;
+      box->done(QMessageBox::Ok);
+    });
+    title.showInformationText(QStringLiteral("INFORMAZIONE PRELIMINARI"), "frmTitolo.Label3.prompt");
+    QVERIFY(!boxText.isEmpty());
+    QCOMPARE(said, (QStringList{"INFORMAZIONE PRELIMINARI", boxText}));
   }
 
   // Without a speech service an Italian message says so, from the screen in
