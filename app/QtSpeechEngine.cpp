@@ -40,12 +40,9 @@ bool QtSpeechEngine::isAvailable() const { return hasItalian_ && speech_->state(
 
 void QtSpeechEngine::say(const QString& text) {
   saying_ = true;
+  begun_ = false;
   speech_->say(text);
 }
-
-void QtSpeechEngine::pause() { speech_->pause(); }
-
-void QtSpeechEngine::resume() { speech_->resume(); }
 
 void QtSpeechEngine::stop() {
   saying_ = false;
@@ -55,7 +52,9 @@ void QtSpeechEngine::stop() {
 void QtSpeechEngine::setRate(double rate) { speech_->setRate(rate); }
 
 void QtSpeechEngine::stateChanged(int state) {
-  if (state != QTextToSpeech::Ready || !saying_) return;
+  if (!saying_) return;
+  if (state == QTextToSpeech::Speaking) begun_ = true;
+  if (state != QTextToSpeech::Ready || !begun_) return;
   saying_ = false;
   if (onSaid) onSaid();
 }

@@ -15,8 +15,6 @@ class QtSpeechEngine final : public SpeechEngine {
 
   bool isAvailable() const override;
   void say(const QString& text) override;
-  void pause() override;
-  void resume() override;
   void stop() override;
   void setRate(double rate) override;
 
@@ -25,7 +23,9 @@ class QtSpeechEngine final : public SpeechEngine {
 
   std::unique_ptr<QTextToSpeech> speech_;
   bool hasItalian_ = false;
-  // Between say() and the end of what it said: the Ready that follows a
-  // stop() is no end of a text.
+  // Between say() and the end of what it said. The end is a Ready after
+  // the voice has begun: the Ready of a text stopped just before comes
+  // later than say() returns, and is no end of this one.
   bool saying_ = false;
+  bool begun_ = false;
 };

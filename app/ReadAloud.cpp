@@ -22,18 +22,21 @@ void ReadAloud::sayCurrent() {
 }
 
 void ReadAloud::next() {
-  if (!isReading()) return;
+  if (!isReading() || paused_) return;
   ++current_;
   sayCurrent();
 }
 
+// A pause silences the voice at once and holds the place; going on starts
+// the block again. speech-dispatcher would hold the voice only at the end of
+// the text it is saying, a whole paragraph later.
 void ReadAloud::pauseOrResume() {
   if (!isReading()) return;
   paused_ = !paused_;
   if (paused_) {
-    engine_.pause();
+    engine_.stop();
   } else {
-    engine_.resume();
+    engine_.say(blocks_[current_].text);
   }
 }
 

@@ -18,6 +18,7 @@ class ReadAloud {
 
   // From the first block; whatever was being read stops.
   void read(std::vector<SpokenBlock> blocks);
+  // Holds the reading, its block still marked, or goes on with that block.
   void pauseOrResume();
   void stop();
   void faster();

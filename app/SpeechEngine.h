@@ -15,8 +15,6 @@ class SpeechEngine {
   // Starts saying `text`; onSaid runs once it has been said to its end (not
   // when it is stopped).
   virtual void say(const QString& text) = 0;
-  virtual void pause() = 0;
-  virtual void resume() = 0;
   virtual void stop() = 0;
   // From -1 (slowest) through 0 (the voice's own) to 1 (fastest).
   virtual void setRate(double rate) = 0;

@@ -148,10 +148,18 @@ class ReadAloudTest : public QObject {
   void pauseResumeStopAndSpeedReachTheVoice() {
     ScreenWindow& storia = showOnly(ScreenId::frmStoria);
     press(storia, Qt::Key_F9);
+    speech_->finishOne();
+    const QString second = speech_->said.back();
+    // Paused, the voice is silenced and the block stays marked; a late end
+    // of the stopped text does not move on. Going on says the block again.
+    const int stops = speech_->stops;
     press(storia, Qt::Key_F9, Qt::ControlModifier);
-    QVERIFY(speech_->paused);
+    QCOMPARE(speech_->stops, stops + 1);
+    QVERIFY(!storia.clientArea().readingMark().isNull());
+    speech_->finishOne();
+    QCOMPARE(speech_->said.size(), 2);
     press(storia, Qt::Key_F9, Qt::ControlModifier);
-    QVERIFY(!speech_->paused);
+    QCOMPARE(speech_->said, (QStringList{speech_->said.front(), second, second}));
     press(storia, Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(speech_->rate > 0);
     for (int i = 0; i < 20; ++i) press(storia, Qt::Key_Minus, Qt::ControlModifier);

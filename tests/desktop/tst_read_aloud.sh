@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reading aloud on a real desktop: F9 on the title screen has speech-dispatcher
 # say the screen's Italian text with espeak-ng's Italian voice, and the voice
-# is heard (its own null sink, apart from the anthem, is not silent). Then,
+# is heard (its own null sink, apart from the anthem, is not silent); the
+# speed, a pause and a stop reach speech-dispatcher. Then,
 # with no speech service to be had, F9 brings the program's message instead.
 set -euo pipefail
 source "$(dirname "$0")/desktop_session.sh"
@@ -49,6 +50,22 @@ wait "$recorder" 2>/dev/null || true
 rms="$(sox -t raw -r 22050 -e signed -b 16 -c 1 "$recording" -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p')"
 echo "voice recorded: $(stat -c %s "$recording") bytes, RMS amplitude $rms"
 awk -v rms="$rms" 'BEGIN { exit !(rms > 0.001) }' || fail "the voice is silent (RMS $rms)"
+
+# From the start again, faster; a pause silences the voice and going on says
+# the heading again; a stop ends the reading.
+queued() { grep -c "Queueing message |PROGETTO SORGENTA|" "$log" || true; }
+before="$(queued)"
+xdotool key --window "$window" F9 ctrl+plus ctrl+F9
+sleep 0.5
+xdotool key --window "$window" ctrl+F9
+wait_until '[ "$(queued)" -ge $((before + 2)) ]' 20 || fail "the heading was not said again after the pause"
+grep -q "DATA:|SET SELF RATE 20" "$log" || fail "the faster speed did not reach speech-dispatcher"
+xdotool key --window "$window" shift+F9
+wait_until '[ "$(grep -c "DATA:|CANCEL ALL" "$log")" -ge 4 ]' 20 || fail "the stop did not reach speech-dispatcher"
+sleep 1
+stopped_at="$(grep -c "Queueing message" "$log")"
+sleep 2
+[ "$(grep -c "Queueing message" "$log")" -eq "$stopped_at" ] || fail "the voice went on after the stop"
 
 # No speech service: speech-dispatcher gone and not to be started again.
 kill -TERM "$program"

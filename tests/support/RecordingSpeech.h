@@ -10,14 +10,11 @@
 struct RecordingSpeech final : SpeechEngine {
   bool available = true;
   QStringList said;
-  bool paused = false;
   int stops = 0;
   double rate = 0.0;
 
   bool isAvailable() const override { return available; }
   void say(const QString& text) override { said << text; }
-  void pause() override { paused = true; }
-  void resume() override { paused = false; }
   void stop() override { ++stops; }
   void setRate(double newRate) override { rate = newRate; }
 
