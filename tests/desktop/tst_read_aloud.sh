@@ -13,6 +13,10 @@ for tool in speech-dispatcher parec sox; do
 done
 [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || fail "speech-dispatcher-espeak-ng is missing"
 start_session
+# speech-dispatcher lists espeak-ng's thousands of voices, and libspeechd
+# splits that reply with strstr from its start for every line: under
+# AddressSanitizer's checking strstr that alone takes minutes.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strstr=0"
 
 # The voice goes to a sink of its own, so that what is recorded is the voice
 # alone while the title screen's anthem plays on the other.
