@@ -1,5 +1,6 @@
 #include "app/DesktopServices.h"
 
+#include "app/QtSpeechEngine.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/items/BuiltInItems.h"
@@ -29,6 +30,7 @@ DesktopServices::DesktopServices(std::function<QString()> programFolder)
               },
           .programFolder = std::move(programFolder),
           .printer = &printer_,
+          .makeSpeech = [] { return std::make_unique<QtSpeechEngine>(); },
       } {
   useProgramStyle();
 }

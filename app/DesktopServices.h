@@ -1,7 +1,9 @@
 #pragma once
 // The services the program meets on a user's desktop, as one piece: the
-// toolkit's style for menus and boxes (ProgramStyle), the built-in pictures, the real message box, the program's end through Qt,
-// printing through CUPS, and the anthem through FluidSynth, whose player
+// toolkit's style for menus and boxes (ProgramStyle), the built-in pictures,
+// the real message box, the program's end through Qt, printing through CUPS,
+// the reading aloud through speech-dispatcher, and the anthem through
+// FluidSynth, whose player
 // opens only once the title screen has been drawn (or after two seconds),
 // so that it does not compete with the first paint.
 //

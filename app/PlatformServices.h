@@ -2,6 +2,7 @@
 // The platform's services that screens use, each behind a small interface so
 // that a test can put a recording double in its place.
 
+#include "app/SpeechEngine.h"
 #include "media/MediaPlayer.h"
 
 #include <QString>
@@ -26,4 +27,7 @@ struct PlatformServices {
   std::function<QString()> programFolder = [] { return QString(); };
   // The printer the print commands use; none where nothing prints.
   PrinterService* printer = nullptr;
+  // The voice that reads aloud, made when the reader first asks; none where
+  // nothing speaks.
+  std::function<std::unique_ptr<SpeechEngine>()> makeSpeech = [] { return std::unique_ptr<SpeechEngine>(); };
 };

@@ -89,3 +89,5 @@ void Screen::backRequested() { registry_.goBack(); }
 void Screen::forwardRequested() { registry_.goForward(); }
 
 void Screen::searchRequested() { registry_.showSearch(); }
+
+void Screen::readingRequested(ReadingRequest request) { registry_.handleReading(request); }

@@ -70,6 +70,7 @@ class Screen final : public EventSink {
   void backRequested() override;
   void forwardRequested() override;
   void searchRequested() override;
+  void readingRequested(ReadingRequest request) override;
 
  private:
   const ScreenDefinition& definition_;

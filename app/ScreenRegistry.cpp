@@ -1,12 +1,19 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/BookIndex.h"
+#include "app/ControlPlace.h"
+#include "app/ReadAloud.h"
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/SearchWindow.h"
+#include "reading/ScreenReading.h"
+#include "ui/ClientArea.h"
+#include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
 
+#include <QApplication>
 #include <QBackingStore>
+#include <QMessageBox>
 
 #include <exception>
 
@@ -50,6 +57,9 @@ bool ScreenRegistry::isShown(ScreenId id) const {
 
 void ScreenRegistry::show(ScreenId id) {
   if (quitting_) return;
+  // Reading aloud belongs to the screen it reads: the voice must not go on
+  // about a screen no longer in view, with its mark on a hidden window.
+  if (readScreen_ && *readScreen_ != id) stopReading();
   ScreenWindow& window = screen(id).window();
   if (quitting_) return;  // the load step may have ended the program
   if (!window.isVisible()) showInMode(window);
@@ -130,15 +140,73 @@ void ScreenRegistry::openFound(const reading::SearchHit& hit) {
   const ScreenId from = shownScreen().value_or(history_.current());
   goFromTo(from, hit.screen);
   if (quitting_) return;
-  // The control's page id names an array member as "Label3_2".
-  QString control = hit.control;
-  const qsizetype underscore = control.lastIndexOf(u'_');
-  bool isIndex = false;
-  if (underscore > 0) control.mid(underscore + 1).toInt(&isIndex);
-  if (isIndex) control.truncate(underscore);
   ScreenWindow& window = screen(hit.screen).window();
-  const QRect place = window.controlDesignRect(control.toStdString());
+  const QRect place = controlPlace(window, hit.control);
   if (!place.isEmpty()) window.clientArea().markFound(place);
+}
+
+void ScreenRegistry::handleReading(ReadingRequest request) {
+  if (quitting_) return;
+  switch (request) {
+    case ReadingRequest::Read:
+      readShownScreen();
+      break;
+    case ReadingRequest::PauseOrResume:
+      if (reader_) reader_->pauseOrResume();
+      break;
+    case ReadingRequest::Stop:
+      stopReading();
+      break;
+    case ReadingRequest::Faster:
+      if (reader_) reader_->faster();
+      break;
+    case ReadingRequest::Slower:
+      if (reader_) reader_->slower();
+      break;
+  }
+}
+
+bool ScreenRegistry::hasVoice(ScreenWindow& window) {
+  // The service is asked again each time until it answers: speech-dispatcher
+  // may be installed or started while the program runs.
+  if (!speech_) speech_ = services_.makeSpeech();
+  if (speech_ && speech_->isAvailable()) return true;
+  reader_.reset();
+  speech_.reset();
+  services_.information.show(&window, QStringLiteral("Leggi ad alta voce"),
+                             QStringLiteral("La lettura ad alta voce non è disponibile: sul computer non c'è un "
+                                            "servizio di sintesi vocale con una voce italiana."));
+  return false;
+}
+
+void ScreenRegistry::readShownScreen() {
+  const std::optional<ScreenId> id = shownScreen();
+  if (!id) return;
+  ScreenWindow& window = screen(*id).window();
+  if (!hasVoice(window)) return;
+  if (!reader_) reader_ = std::make_unique<ReadAloud>(*speech_);
+  stopReading();
+  readScreen_ = *id;
+  reader_->onBlock = [&window](const SpokenBlock* block) {
+    window.clientArea().markReading(block != nullptr ? controlPlace(window, block->control) : QRect());
+  };
+  reader_->read(blocksInView(window));
+}
+
+// An open information box is what the reader has before them: its title
+// and text are read. Otherwise the screen, in its reading order.
+std::vector<SpokenBlock> ScreenRegistry::blocksInView(const ScreenWindow& window) const {
+  if (const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget())) {
+    return {{box->windowTitle(), QString()}, {box->text().simplified(), QString()}};
+  }
+  // What a link does is no matter to the voice: it reads the words.
+  const reading::ActionLookup noActions = [](const ControlDef&) { return ControlAction{}; };
+  return spokenBlocks(reading::readScreen(window, services_.pictures, noActions));
+}
+
+void ScreenRegistry::stopReading() {
+  readScreen_.reset();
+  if (reader_) reader_->stop();
 }
 
 void ScreenRegistry::stepAlongHistory(ScreenId from, std::optional<ScreenId> to) {
@@ -149,6 +217,7 @@ void ScreenRegistry::stepAlongHistory(ScreenId from, std::optional<ScreenId> to)
 
 void ScreenRegistry::quit() {
   if (quitting_) return;
+  stopReading();
   quitting_ = true;
   for (const auto& slot : slots_) {
     if (slot) slot->window().hide();

@@ -6,6 +6,8 @@
 
 #include "app/NavigationHistory.h"
 #include "app/PlatformServices.h"
+#include "app/SpokenBlocks.h"
+#include "ui/ReadingRequest.h"
 #include "ui/ScreenDefinition.h"
 
 #include <array>
@@ -13,6 +15,8 @@
 #include <span>
 
 class BookIndex;
+class ReadAloud;
+class SpeechEngine;
 class Screen;
 class ScreenWindow;
 class SearchWindow;
@@ -60,6 +64,12 @@ class ScreenRegistry {
   void showSearch();
   SearchWindow* searchWindow() const { return searchWindow_.get(); }
   void openFound(const reading::SearchHit& hit);
+  // Reading aloud: the screen in view, its blocks in reading order, each
+  // marked on the screen while it is heard. Reading stops when another screen
+  // comes into view. Without a speech service a message says so.
+  void handleReading(ReadingRequest request);
+  const ReadAloud* reader() const { return reader_.get(); }
+
   // The screen shown now (after a navigation, the only one).
   std::optional<ScreenId> shownScreen() const;
   // Ends the program at once: no further handler runs, every window goes.
@@ -79,6 +89,10 @@ class ScreenRegistry {
   Screen& load(ScreenId id);
   void showInMode(ScreenWindow& window) const;
   void stepAlongHistory(ScreenId from, std::optional<ScreenId> to);
+  bool hasVoice(ScreenWindow& window);
+  void readShownScreen();
+  std::vector<SpokenBlock> blocksInView(const ScreenWindow& window) const;
+  void stopReading();
 
   ScreenCatalogue catalogue_;
   const PlatformServices services_;
@@ -86,6 +100,10 @@ class ScreenRegistry {
   NavigationHistory history_{ScreenId::frmTitolo};
   std::unique_ptr<BookIndex> bookIndex_;
   std::unique_ptr<SearchWindow> searchWindow_;
+  // After the screens, so that the voice and its marks go first.
+  std::unique_ptr<SpeechEngine> speech_;
+  std::unique_ptr<ReadAloud> reader_;
+  std::optional<ScreenId> readScreen_;
   bool quitting_ = false;
   bool fullScreen_ = false;
 };

@@ -22,7 +22,7 @@ area. The title screen plays the national anthem; its pages can be printed.]=])
 # soundfont for the anthem, and the typefaces its screens are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libfluidsynth3, libcups2, qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-comic-neue, fonts-dancingscript, fonts-dejavu-core")
+    "libfluidsynth3, libcups2, qt6-qpa-plugins, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-comic-neue, fonts-dancingscript, fonts-dejavu-core")
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

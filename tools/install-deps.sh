@@ -9,13 +9,16 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++ make pkg-config libfontconfig-dev libfluidsynth-dev libcups2-dev timgm6mb-soundfont
   qt6-base-dev qt6-svg-dev libgl-dev
+  # The reading aloud's voice; Debian's qt6-speech-dev does not itself bring
+  # qt6-declarative-dev, whose QmlIntegration its CMake files ask for.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
 )
 test_packages=(
   libbenchmark-dev valgrind
   fluidsynth opus-tools woff2
   xvfb xauth poppler-utils
-  openbox x11-utils xdotool pulseaudio pulseaudio-utils
+  openbox x11-utils xdotool pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream man-db
   # dbus-x11 holds dbus-launch, through which libdbus starts a session bus
   # where a desktop has none: the desktop faults test sees that none is left.

@@ -45,6 +45,14 @@ void ClientArea::paintArea(QPainter& painter, QSize size, const ClientAreaPlacem
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter.setClipRect(designRect(), Qt::IntersectClip);
   paintTree(painter, *this);
+  if (!reading_.isNull()) {
+    // A pale blue band under a blue line, like a finger following the
+    // line: another colour than the search's mark, which can show with it.
+    painter.fillRect(reading_, QColor(120, 190, 255, 70));
+    painter.setPen(QPen(QColor(0, 90, 200), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(reading_.adjusted(-2, -2, 1, 1));
+  }
   if (!found_.isNull()) {
     // A see-through yellow over the found place, in an orange frame, as a
     // highlighter pen marks a printed page.
@@ -54,6 +62,12 @@ void ClientArea::paintArea(QPainter& painter, QSize size, const ClientAreaPlacem
     painter.drawRect(found_.adjusted(-2, -2, 1, 1));
   }
   painter.restore();
+}
+
+void ClientArea::markReading(const QRect& area) {
+  if (area == reading_) return;
+  reading_ = area;
+  update();
 }
 
 void ClientArea::markFound(const QRect& area) {

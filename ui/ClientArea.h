@@ -41,6 +41,10 @@ class ClientArea final : public PaintedLayer {
   // rendered page shows it as the window does.
   void markFound(const QRect& area);
   bool hasFoundMark() const { return !found_.isNull(); }
+  // The block being read aloud, marked for as long as it is read; an empty
+  // rect takes the mark away. Painted the same way, so renders show it too.
+  void markReading(const QRect& area);
+  QRect readingMark() const { return reading_; }
 
   QPointF toDesign(QPointF widgetPoint) const override;
   QRect toWidget(const QRect& area) const override;
@@ -56,5 +60,6 @@ class ClientArea final : public PaintedLayer {
 
   ClientAreaPlacement placement_;
   QRect found_;
+  QRect reading_;
   QTimer* foundTimer_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // handlers, and the request to close the window.
 
 #include "ui/EventHandler.h"
+#include "ui/ReadingRequest.h"
 
 class EventSink {
  public:
@@ -20,4 +21,7 @@ class EventSink {
   virtual void forwardRequested() {}
   // Ctrl+F, or "Cerca nel libro…" in a File menu: the book's search.
   virtual void searchRequested() {}
+  // F9 and the keys beside it, or their items in a File menu: reading the
+  // screen aloud.
+  virtual void readingRequested(ReadingRequest) {}
 };

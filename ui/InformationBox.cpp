@@ -1,5 +1,7 @@
 #include "ui/InformationBox.h"
 
+#include "ui/ScreenWindow.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -10,6 +12,9 @@ void MessageBoxInformation::show(QWidget* owner, const QString& title, const QSt
   box.setWindowModality(Qt::ApplicationModal);
   // With one button, OK is also the Escape button.
   box.setEscapeButton(QMessageBox::Ok);
+  // The reading keys work in the box too: it is what the reader sees, and
+  // while it is open it takes every key.
+  if (auto* screen = qobject_cast<ScreenWindow*>(owner)) screen->addReadingShortcuts(box);
   box.exec();
   // Back to the screen as it was, its focus where it was.
   if (owner != nullptr && owner->isVisible()) owner->activateWindow();

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -77,6 +78,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   addHistoryShortcuts();
   auto* search = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
   connect(search, &QShortcut::activated, this, [this] { events_.searchRequested(); });
+  addReadingShortcuts(*this);
 
   const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
   clientArea_->setDesignSize(designClientArea(menuHeight));
@@ -241,8 +243,33 @@ void ScreenWindow::buildMenu(std::span<const ControlDef> items) {
   }
 }
 
-// The program's own items, after the designed ones: the book's search (its
-// shortcut shown beside it; the window's own shortcut is the one that acts).
+namespace {
+
+struct ReaderItem {
+  const char* caption;
+  const char* objectName;
+  QKeySequence keys;
+  ReadingRequest request;
+};
+
+// The reading aloud's items, in the order a reader needs them.
+const std::array<ReaderItem, 5>& readingItems() {
+  static const std::array<ReaderItem, 5> items{{
+      {"Leggi ad alta voce", "leggiAdAltaVoce", QKeySequence(Qt::Key_F9), ReadingRequest::Read},
+      {"Pausa o ripresa della lettura", "pausaLettura", QKeySequence(Qt::CTRL | Qt::Key_F9),
+       ReadingRequest::PauseOrResume},
+      {"Ferma la lettura", "fermaLettura", QKeySequence(Qt::SHIFT | Qt::Key_F9), ReadingRequest::Stop},
+      {"Lettura più veloce", "letturaPiuVeloce", QKeySequence(Qt::CTRL | Qt::Key_Plus), ReadingRequest::Faster},
+      {"Lettura più lenta", "letturaPiuLenta", QKeySequence(Qt::CTRL | Qt::Key_Minus), ReadingRequest::Slower},
+  }};
+  return items;
+}
+
+}  // namespace
+
+// The program's own items, after the designed ones: the book's search and
+// the reading aloud, each with its shortcut shown beside it (the window's own
+// shortcut is the one that acts, on screens with no menu too).
 void ScreenWindow::addReaderItems(QMenu& menu) {
   menu.addSeparator()->setObjectName(QStringLiteral("readerSeparator"));
   QAction* search = menu.addAction(QStringLiteral("Cerca nel libro…"));
@@ -250,6 +277,20 @@ void ScreenWindow::addReaderItems(QMenu& menu) {
   search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   search->setShortcutContext(Qt::WidgetShortcut);
   connect(search, &QAction::triggered, this, [this] { events_.searchRequested(); });
+  for (const ReaderItem& item : readingItems()) {
+    QAction* action = menu.addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QString::fromLatin1(item.objectName));
+    action->setShortcut(item.keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, &item] { events_.readingRequested(item.request); });
+  }
+}
+
+void ScreenWindow::addReadingShortcuts(QWidget& on) {
+  for (const ReaderItem& item : readingItems()) {
+    auto* shortcut = new QShortcut(item.keys, &on);
+    connect(shortcut, &QShortcut::activated, this, [this, &item] { events_.readingRequested(item.request); });
+  }
 }
 
 // The windowed controls in their keyboard order, then every layer that holds

@@ -30,6 +30,10 @@ class ScreenWindow final : public QMainWindow {
 
   const ScreenDefinition& definition() const { return definition_; }
 
+  // F9 and the other reading keys on `on` (this window, or a box it opens),
+  // asking this window's screen.
+  void addReadingShortcuts(QWidget& on);
+
   // The client area: everything below the title bar and menu bar.
   ClientArea& clientArea() { return *clientArea_; }
   const ClientArea& clientArea() const { return *clientArea_; }
@@ -72,6 +76,7 @@ class ScreenWindow final : public QMainWindow {
   void setKeyboardOrder();
   void addHistoryShortcuts();
   void addReaderItems(QMenu& menu);
+
   std::optional<QCursor> pointerFor(const ControlDef& control) const;
   std::string itemName(const ControlDef& control, std::string_view property) const;
   QFont fontFor(const ControlDef& control) const;

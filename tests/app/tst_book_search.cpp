@@ -182,7 +182,9 @@ class BookSearchTest : public QObject {
       const QList<QAction*> actions = item->associatedObjects().isEmpty()
                                           ? QList<QAction*>{}
                                           : qobject_cast<QWidget*>(item->associatedObjects().front())->actions();
-      QCOMPARE(actions.back(), item);
+      // Only the reading aloud's items come after it.
+      QCOMPARE(actions.at(actions.size() - 6), item);
+      QCOMPARE(actions.back()->objectName(), QString("letturaPiuLenta"));
       QCOMPARE(item->text(), QString("Cerca nel libro…"));
     }
   }

@@ -135,7 +135,9 @@ class TitleScreenTest : public ProgramFixture {
     QStringList captions;
     for (QAction* item : items[0]->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
     // The designed items in their order, then the program's own.
-    QCOMPARE(captions, (QStringList{"Stampa", "-", "Stampa tutte le pagine", "-", "Esci", "-", "Cerca nel libro…"}));
+    QCOMPARE(captions, (QStringList{"Stampa", "-", "Stampa tutte le pagine", "-", "Esci", "-", "Cerca nel libro…",
+                                   "Leggi ad alta voce", "Pausa o ripresa della lettura", "Ferma la lettura",
+                                   "Lettura più veloce", "Lettura più lenta"}));
   }
 
   void quitting_data() {
