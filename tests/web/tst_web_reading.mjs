@@ -294,6 +294,9 @@ describe('accessibility of the reading view', () => {
     const problems = [];
     for (const screen of [...screens, { file: 'cerca.html?q=olio' }]) {
       await open(screen.file);
+      // axe cannot find the colours behind cells that a table's own box
+      // scrolls out of sight; unclipped, the table looks the same.
+      await page.addStyleTag({ content: 'main.reading .table { overflow: visible !important; }' });
       await page.addScriptTag({ path: axeSource });
       const { violations, incomplete } = await page.evaluate(() => window.axe.run(document));
       for (const v of violations.filter((x) => x.impact === 'serious' || x.impact === 'critical')) {
