@@ -1,6 +1,8 @@
 // What a first visit downloads, from a fresh profile through nginx: the
 // title page within 300 KB and a page of text within 150 KB. Every page's
-// weight is written to out/weight/first-load.txt, as the sizes stand.
+// weight is written to out/weight/first-load.txt, as the sizes stand; in CI
+// (CI=true), where each browser started counts twice, only the pages with a
+// budget are measured.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -48,7 +50,8 @@ async function firstLoad(file) {
 test('first loads stay within their budgets', async () => {
   const lines = [];
   const over = [];
-  for (const screen of screens) {
+  const measured = process.env.CI === 'true' ? screens.filter((s) => budgets.some((b) => b.file === s.file)) : screens;
+  for (const screen of measured) {
     const { bytes, requests } = await firstLoad(screen.file);
     lines.push(`${screen.file}\t${(bytes / 1000).toFixed(1)} KB\t${requests} requests`);
     const budget = budgets.find((b) => b.file === screen.file);

@@ -106,9 +106,13 @@ function wireAnthem() {
   if (!image) return;
   const frames = image.dataset.frames.split(',').map((frame) => frame.split(' '));
   const resting = [image.getAttribute('src'), image.getAttribute('width'), image.getAttribute('height')];
+  const restingSrcset = image.getAttribute('srcset');
   let next = 0;
   const show = ([src, width, height]) => {
     if (image.getAttribute('src') === src) return;
+    // The resting picture's srcset would outweigh a frame's src.
+    if (src === resting[0] && restingSrcset) image.setAttribute('srcset', restingSrcset);
+    else image.removeAttribute('srcset');
     image.setAttribute('src', src);
     image.setAttribute('width', width);
     image.setAttribute('height', height);
