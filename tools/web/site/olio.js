@@ -23,6 +23,16 @@ function browserZoom() {
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
+  // The reading view, shown in the facsimile's place, reflows by itself:
+  // the hidden screen has no size to fit, and the page must not scroll
+  // sideways or grow its menu bar for it.
+  if (document.documentElement.dataset.view === 'lettura') {
+    document.documentElement.style.removeProperty('--ui-scale');
+    document.body.classList.remove('scrolls');
+    document.body.style.minWidth = '';
+    document.body.style.minHeight = '';
+    return;
+  }
   const zoom = browserZoom();
   const width = window.innerWidth * zoom;
   const height = window.innerHeight * zoom;
