@@ -6,12 +6,13 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 
-import { screens } from './lib/book.mjs';
+import { screens, searchPage } from './lib/book.mjs';
 import { startBrowser } from './lib/browser.mjs';
 import { siteDir } from './lib/env.mjs';
 import { serveSite } from './lib/nginx.mjs';
 
 let site, browser, page;
+const pages = [...screens, searchPage];
 
 before(async () => {
   site = await serveSite(siteDir);
@@ -24,10 +25,13 @@ after(async () => {
   await site?.close();
 });
 
-// What a page shows once loaded: its title and whether each picture decoded.
+// What a page shows once loaded: its title and whether each picture of both
+// views decoded. The reading view's pictures load lazily, and the view not
+// shown never asks for them: they are asked for here, all at once.
 const loaded = (p) => p.evaluate(async () => {
   await document.fonts.ready;
   const pictures = [...document.images];
+  for (const picture of pictures) picture.loading = 'eager';
   await Promise.all(pictures.map((i) => i.decode().catch(() => {})));
   return { title: document.title, broken: pictures.filter((i) => i.naturalWidth === 0).map((i) => i.src) };
 });
@@ -53,7 +57,7 @@ describe('over the web', () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await browser.context.setOffline(true);
     try {
-      for (const screen of screens) {
+      for (const screen of pages) {
         const response = await page.goto(site.url + screen.file);
         assert.ok(response?.ok(), `${screen.file} answers offline`);
         const { title, broken } = await loaded(page);
@@ -74,7 +78,7 @@ describe('from the folder', () => {
     const errors = [];
     const onError = (error) => errors.push(error.message);
     page.on('pageerror', onError);
-    for (const screen of screens) {
+    for (const screen of pages) {
       await page.goto(pathToFileURL(`${siteDir}/${screen.file}`).href);
       const { title, broken } = await loaded(page);
       assert.equal(title, screen.title);

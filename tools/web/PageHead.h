@@ -4,6 +4,7 @@
 // and script, and the picture worth fetching first.
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -16,6 +17,7 @@ struct PageHead {
   QString preloadImage;  // a picture's file and srcset, fetched early; empty: none
   QString preloadSrcset;
   QString themeColour;   // "#rrggbb"
+  QStringList scripts;   // the page's own scripts, run after the book's
 };
 
 // "<caption> – Olio di oliva e sua derivazione", with `distinction` after the

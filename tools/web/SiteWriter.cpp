@@ -127,7 +127,8 @@ QStringList writeSite(const SiteOptions& options) {
                         .description = pageDescription(caption, parts.box),
                         .preloadImage = picture,
                         .preloadSrcset = srcset,
-                        .themeColour = theme};
+                        .themeColour = theme,
+                        .scripts = {}};
     const QString html = screenDocument(models.window(id), parts, head);
     fonts.useText(html);
     writeFile(site, pageFile(id), html.toUtf8(), problems);
@@ -143,16 +144,18 @@ QStringList writeSite(const SiteOptions& options) {
   fonts.useText(printAll);
   writeFile(site, QStringLiteral("stampa-tutte.html"), printAll.toUtf8(), problems);
 
-  const QString searchPage = searchPageDocument();
+  const QString searchPage = searchPageDocument(theme);
   fonts.useText(searchPage);
+  const QStringList scripts{QStringLiteral("lettura.js"), QStringLiteral("cerca.js")};
+  // What the scripts write on the page (the view switch, the search's
+  // answer) is read in the same faces as the pages' own text.
+  for (const QString& script : scripts) fonts.useText(QString::fromUtf8(resource(script)));
   const QString fontRules = fonts.write(problems);
   writeFile(site, QStringLiteral("olio.css"),
             fontRules.toUtf8() + resource(QStringLiteral("olio.css")) + resource(QStringLiteral("lettura.css")), problems);
   writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")),
             problems);
-  for (const QString& script : {QStringLiteral("lettura.js"), QStringLiteral("cerca.js")}) {
-    writeFile(site, script, resource(script), problems);
-  }
+  for (const QString& script : scripts) writeFile(site, script, resource(script), problems);
   writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings), problems);
   writeFile(site, QStringLiteral("cerca.html"), searchPage.toUtf8(), problems);
 
