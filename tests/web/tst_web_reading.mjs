@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { ascii, screens } from './lib/book.mjs';
+import { bookName, screens } from './lib/book.mjs';
 import { startBrowser } from './lib/browser.mjs';
 import { siteDir } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
@@ -212,6 +212,9 @@ describe('search of the whole book', () => {
           }
           const marks = await page.$$eval('#risultati li', (items) => items.map((li) => li.querySelector('.snippet mark')?.textContent ?? ''));
           if (marks.some((mark) => !mark)) problems.push(`"${query}": a result without its words marked`);
+          const titles = await page.$$eval('#risultati a.result', (links) => links.map((a) => a.textContent));
+          const repeated = titles.filter((title, i) => titles.indexOf(title) !== i);
+          if (repeated.length) problems.push(`"${query}": results of one title: ${repeated.join(', ')}`);
         }
         assert.deepEqual(problems, []);
         // The last query's first result opens its page at the match.
@@ -234,8 +237,11 @@ describe('search of the whole book', () => {
       await field.press('Enter');
       await page.waitForLoadState();
       assert.match(page.url(), /cerca\.html\?q=pomodori$/);
-      await page.locator('#risultati a.result').first().click();
+      const result = page.locator('#risultati a.result').first();
+      const named = await result.textContent();
+      await result.click();
       await page.waitForLoadState();
+      assert.equal(await page.title(), `${named} \u2013 ${bookName}`, 'a result is named as its page');
       const mark = page.locator('main.reading mark.found');
       assert.equal(await mark.count(), 1);
       assert.match(await mark.textContent(), /^pomodor/i);

@@ -41,10 +41,12 @@ QString shortened(const QString& text, int length) {
 
 }  // namespace
 
+QString screenTitle(const QString& caption, const QString& distinction) {
+  return distinction.isEmpty() ? titleCaption(caption) : titleCaption(caption) + QStringLiteral(": ") + distinction;
+}
+
 QString pageTitle(const QString& caption, const QString& distinction) {
-  const QString named = distinction.isEmpty() ? titleCaption(caption)
-                                              : titleCaption(caption) + QStringLiteral(": ") + distinction;
-  return named + QStringLiteral(" \u2013 ") + QString::fromUtf16(kBookName);
+  return screenTitle(caption, distinction) + QStringLiteral(" \u2013 ") + QString::fromUtf16(kBookName);
 }
 
 QString distinctionOf(const QString& boxHtml, const QString& caption) {

@@ -20,8 +20,11 @@ struct PageHead {
   QStringList scripts;   // the page's own scripts, run after the book's
 };
 
-// "<caption> – Olio di oliva e sua derivazione", with `distinction` after the
-// caption when other screens share it.
+// What names a screen: its caption without the separator some end with, and
+// `distinction` after it when other screens share the caption.
+QString screenTitle(const QString& caption, const QString& distinction);
+
+// "<screen title> – Olio di oliva e sua derivazione".
 QString pageTitle(const QString& caption, const QString& distinction);
 
 // The words that tell a screen from others of the same caption: the first

@@ -113,6 +113,7 @@ QStringList writeSite(const SiteOptions& options) {
   const std::map<QString, int> captions = captionCounts(models);
   SiteArt art(site);
   std::vector<reading::ScreenReading> readings;
+  std::vector<QString> titles;  // each screen's, as its page's title names it
   for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
     const auto id = ScreenId(slot);
     ScreenPageParts parts = partsOf(id, PageUse::Screen);
@@ -123,7 +124,9 @@ QStringList writeSite(const SiteOptions& options) {
     const QString caption = fromUtf8(models.window(id).definition().caption);
     const bool shared = captions.at(caption.simplified()) > 1;
     const auto [picture, srcset] = largestPicture(parts.box);
-    const PageHead head{.title = pageTitle(caption, shared ? distinctionOf(parts.box, caption) : QString()),
+    const QString distinction = shared ? distinctionOf(parts.box, caption) : QString();
+    titles.push_back(screenTitle(caption, distinction));
+    const PageHead head{.title = pageTitle(caption, distinction),
                         .description = pageDescription(caption, parts.box),
                         .preloadImage = picture,
                         .preloadSrcset = srcset,
@@ -156,7 +159,7 @@ QStringList writeSite(const SiteOptions& options) {
   writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")),
             problems);
   for (const QString& script : scripts) writeFile(site, script, resource(script), problems);
-  writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings), problems);
+  writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings, titles), problems);
   writeFile(site, QStringLiteral("cerca.html"), searchPage.toUtf8(), problems);
 
   writeSiteIcons(site, problems);
