@@ -155,6 +155,31 @@ describe('the reading view on phones and tablets', () => {
   });
 });
 
+describe('line length', () => {
+  test('on a wide window the reading view keeps lines of at most about 70 characters', async () => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await open('frmStoria.html');
+    await page.evaluate(() => window.localStorage.setItem('olio-vista', 'lettura'));
+    await page.reload();
+    // The paragraph's words grouped into the lines they were laid out on.
+    const longest = await page.evaluate(() => {
+      const paragraph = [...document.querySelectorAll('main.reading p')].sort((a, b) => b.textContent.length - a.textContent.length)[0];
+      const text = paragraph.firstChild;
+      const lines = new Map();
+      for (const match of text.data.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(text, match.index);
+        range.setEnd(text, match.index + match[0].length);
+        const top = Math.round(range.getClientRects()[0].top);
+        lines.set(top, (lines.get(top) ?? 0) + match[0].length + 1);
+      }
+      return Math.max(...lines.values()) - 1;
+    });
+    await page.evaluate(() => window.localStorage.clear());
+    assert.ok(longest <= 75 && longest >= 50, `the longest line holds ${longest} characters`);
+  });
+});
+
 describe('zoom', () => {
   test('at 200% and 400% of a 1280-wide window the reading view grows and never scrolls sideways', async () => {
     const cdp = await browser.context.newCDPSession(page);
