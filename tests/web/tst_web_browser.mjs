@@ -11,7 +11,7 @@ import { startBrowser } from './lib/browser.mjs';
 import { siteDir, outFolder } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
 import { flatText, pdfPages, pdfText } from './lib/pdf.mjs';
-import { serveSite } from './lib/server.mjs';
+import { serveSite } from './lib/nginx.mjs';
 
 let site, browser, page;
 
@@ -37,11 +37,11 @@ async function open(file) {
 describe('links', () => {
   test('"Il Progetto" on the title page leads to the concept map', async () => {
     await open('');
-    assert.equal(await titleOf(page), screenNamed('frmTitolo').caption);
+    assert.equal(await titleOf(page), screenNamed('frmTitolo').title);
     await page.locator('main.screen a', { hasText: 'Il Progetto' }).click();
     await page.waitForLoadState();
     assert.equal(fileOf(page), 'frmProgetto.html');
-    assert.equal(await titleOf(page), 'Mappa Concettuale');
+    assert.equal(await titleOf(page), screenNamed('frmProgetto').title);
     const headings = await page.$$eval('main.screen h1', (hs) => hs.map((h) => h.innerText.replace(/\s+/g, ' ').trim()));
     assert.deepEqual(headings, ["OLIO D'OLIVA E SUA DERIVAZIONE"], "the concept map's title box is its heading");
   });
@@ -55,7 +55,7 @@ describe('links', () => {
       await page.click(`#${id}`);
       await page.waitForLoadState();
       assert.equal(fileOf(page), target.file, `${id} leads to ${target.file}`);
-      assert.equal(await titleOf(page), target.caption, `${target.file} has its screen's caption as title`);
+      assert.equal(await titleOf(page), target.title, `${target.file} has its screen's caption and the book's name as title`);
     }
   });
 
@@ -140,6 +140,46 @@ describe('the anthem', () => {
   });
 });
 
+describe('the anthem after Back and Forward', () => {
+  // What the title page shows and plays: the box, the sound, and whether the
+  // flag waves (a frame of the flag, not the resting map).
+  const shown = () => page.evaluate(() => {
+    const flag = document.getElementById('imgCorrente');
+    const frames = flag.dataset.frames.split(',').map((frame) => frame.split(' ')[0]);
+    return {
+      ticked: document.getElementById('chk1').checked,
+      playing: !document.getElementById('Multimedia').paused,
+      waving: frames.includes(flag.getAttribute('src')),
+    };
+  });
+
+  test('coming back to the title page, the box, the sound and the flag agree', async () => {
+    await open('');
+    await page.getByLabel('Inno Nazionale').click();
+    await page.waitForFunction(() => document.getElementById('Multimedia').currentTime > 0.3, null, { timeout: 15_000 });
+    await page.locator('main.screen a', { hasText: 'Il Progetto' }).click();
+    await page.waitForLoadState();
+    for (const step of ['back', 'forward-and-back']) {
+      if (step === 'forward-and-back') {
+        await page.goForward();
+        await page.goBack();
+      } else {
+        await page.goBack();
+      }
+      await page.waitForFunction(() => document.readyState === 'complete');
+      await page.waitForTimeout(400);
+      const state = await shown();
+      assert.equal(state.ticked, state.playing, `after ${step} the box is ticked only while the anthem plays`);
+      assert.equal(state.waving, state.playing, `after ${step} the flag waves only while the anthem plays`);
+    }
+    await page.getByLabel('Inno Nazionale').click();
+    await page.waitForFunction(() => !document.getElementById('Multimedia').paused, null, { timeout: 15_000 });
+    await page.waitForTimeout(700);
+    assert.deepEqual(await shown(), { ticked: true, playing: true, waving: true }, 'ticked again, it plays again');
+    await page.getByLabel('Inno Nazionale').click();
+  });
+});
+
 describe('printing', () => {
   const folder = outFolder('pdf');
 
@@ -209,7 +249,7 @@ describe('all 40 pages', () => {
       page.on('requestfailed', onFailure);
       await open(screen.file);
       await page.evaluate(() => document.fonts.ready);
-      assert.equal(await titleOf(page), screen.caption);
+      assert.equal(await titleOf(page), screen.title);
       assert.equal(await page.$eval('html', (h) => h.lang), 'it');
       assert.equal(ascii(await page.$eval('main.screen', (m) => m.dataset.screen)), ascii(screen.name));
       const broken = await page.$$eval('img', (imgs) => imgs.filter((i) => i.complete && i.naturalWidth === 0).map((i) => i.src));
@@ -243,7 +283,7 @@ describe('all 40 pages', () => {
   }
 
   test('no page asked the server for a file the site lacks', () => {
-    // The browser asks for /favicon.ico on its own when a page names no icon.
-    assert.deepEqual(site.misses.filter((miss) => miss !== '/favicon.ico'), []);
+    // Without an icon named by the page, the browser would ask for /favicon.ico on its own.
+    assert.deepEqual(site.misses(), []);
   });
 });

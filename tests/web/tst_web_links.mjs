@@ -58,3 +58,34 @@ test('the checker finds each kind of broken reference', () => {
     rmSync(root, { recursive: true, force: true });
   }
 });
+
+test('each page has its own title naming the book, a description, and the icon and manifest', () => {
+  const pages = [...screens.map((s) => s.file), 'stampa-tutte.html'];
+  const heads = pages.map((file) => {
+    const html = readFileSync(path.join(siteDir, file), 'utf8');
+    return {
+      file,
+      title: /<title>([^<]*)<\/title>/.exec(html)?.[1],
+      description: /<meta name="description" content="([^"]+)">/.exec(html)?.[1],
+      icon: /<link rel="icon" href="([^"]+)"/.exec(html)?.[1],
+      manifest: /<link rel="manifest" href="([^"]+)"/.exec(html)?.[1],
+      lang: /<html lang="([^"]+)"/.exec(html)?.[1],
+    };
+  });
+  const wrong = heads.filter((h) => !h.title?.endsWith(' \u2013 Olio di oliva e sua derivazione') || !h.description
+    || h.icon !== 'icons/icon-32.png' || h.manifest !== 'olio.webmanifest' || h.lang !== 'it');
+  assert.deepEqual(wrong, []);
+  const titles = heads.map((h) => h.title);
+  assert.deepEqual(titles.filter((t, i) => titles.indexOf(t) !== i), [], 'no two pages share a title');
+});
+
+test('the manifest names the book, its colour and icons of 192 and 512 pixels; the service worker stores every file', () => {
+  const manifest = JSON.parse(readFileSync(path.join(siteDir, 'olio.webmanifest'), 'utf8'));
+  assert.equal(manifest.name, 'Olio di oliva e sua derivazione');
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ['192x192', '512x512']);
+  const worker = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+  const stored = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1]);
+  const unstored = siteFiles(siteDir).filter((file) => file !== 'sw.js' && !stored.includes(file));
+  assert.deepEqual(unstored, [], 'the whole book is kept offline');
+});

@@ -11,7 +11,7 @@ import { screens } from './lib/book.mjs';
 import { startBrowser } from './lib/browser.mjs';
 import { cellSize, compareStructure } from './lib/cells.mjs';
 import { siteDir, outFolder } from './lib/env.mjs';
-import { serveSite } from './lib/server.mjs';
+import { serveSite } from './lib/nginx.mjs';
 
 const rendersDir = path.resolve(process.env.OLIO_PROGRAM_RENDERS ?? '');
 const region = { width: 800, height: 553 };

@@ -157,8 +157,12 @@ class WebSiteTest : public ProgramFixture {
         return std::ranges::find(tags, name, &Tag::name);
       };
       QCOMPARE((*first(QStringLiteral("html")))[QStringLiteral("lang")], QStringLiteral("it"));
-      QCOMPARE(textAfter(html, first(QStringLiteral("title"))->end, QStringLiteral("</title>")),
-               fromUtf8(screenCatalogue()[slot]->caption));
+      // The caption, without the separator some end with, then the book.
+      const QString title = textAfter(html, first(QStringLiteral("title"))->end, QStringLiteral("</title>"));
+      const QString caption =
+          fromUtf8(screenCatalogue()[slot]->caption).simplified().remove(QRegularExpression(QStringLiteral("[\\s-]+$")));
+      QVERIFY2(title.startsWith(caption.toHtmlEscaped()), qPrintable(title));
+      QVERIFY2(title.endsWith(QStringLiteral(" \u2013 Olio di oliva e sua derivazione")), qPrintable(title));
       const auto main = first(QStringLiteral("main"));
       QVERIFY2(main != tags.end(), qPrintable(pageOf(id)));
       QCOMPARE((*main)[QStringLiteral("data-screen")], stemOf(id));
@@ -218,6 +222,8 @@ class WebSiteTest : public ProgramFixture {
     for (const QString& name : site_.entryList({QStringLiteral("*.html")}, QDir::Files)) {
       for (const Tag& tag : startTags(readText(site_.filePath(name)))) {
         if (tag.name != QLatin1String("img")) continue;
+        // A picture hidden from readers (a frame under another) has nothing to say.
+        if (tag[QStringLiteral("aria-hidden")] == QLatin1String("true")) continue;
         QVERIFY2(!tag[QStringLiteral("alt")].trimmed().isEmpty(), qPrintable(name + ": " + tag[QStringLiteral("src")]));
         ++pictures;
       }

@@ -1,8 +1,9 @@
 #include "tools/web/PrintAllPage.h"
 
 #include "tools/web/HtmlText.h"
+#include "tools/web/PageHead.h"
 
-QString printAllDocument(const std::vector<PrintSheet>& sheets) {
+QString printAllDocument(const std::vector<PrintSheet>& sheets, const QString& themeColour) {
   QString body;
   int number = 0;
   for (const PrintSheet& sheet : sheets) {
@@ -12,14 +13,17 @@ QString printAllDocument(const std::vector<PrintSheet>& sheets) {
                 .arg(++number)
                 .arg(escapeHtml(sheet.caption), sheet.box);
   }
+  const PageHead head{
+      .title = pageTitle(QStringLiteral("Stampa tutte le pagine"), {}),
+      .description = QStringLiteral("Le pagine del libro da stampare, una per foglio."),
+      .preloadImage = {},
+      .preloadSrcset = {},
+      .themeColour = themeColour};
   return QStringLiteral(
-             "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-             "<title>Stampa tutte le pagine</title>\n<link rel=\"stylesheet\" href=\"olio.css\">\n"
-             "<script src=\"olio.js\" defer></script>\n</head>\n<body class=\"print-all\">\n"
+             "<!DOCTYPE html>\n<html lang=\"it\">\n%2<body class=\"print-all\">\n"
              "<main class=\"sheets\">\n%1</main>\n"
              "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>"
              "<li><button type=\"button\" data-print>Stampa</button></li>"
              "<li><a href=\"index.html\">Ritorna</a></li></ul></details></nav>\n</body>\n</html>\n")
-      .arg(body);
+      .arg(body, headHtml(head));
 }

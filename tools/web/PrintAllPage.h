@@ -14,4 +14,4 @@ struct PrintSheet {
   QString box;  // the screen's box, made for printing
 };
 
-QString printAllDocument(const std::vector<PrintSheet>& sheets);
+QString printAllDocument(const std::vector<PrintSheet>& sheets, const QString& themeColour);

@@ -201,8 +201,8 @@ class PageBuilder {
     QString text = action.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     dialogs_ += QStringLiteral(
-                    "<dialog id=\"%1\" aria-labelledby=\"%1-title\">\n<h2 id=\"%1-title\">%2</h2>\n"
-                    "<p class=\"prompt\">%3</p>\n<form method=\"dialog\"><button class=\"ok\">OK</button></form>\n"
+                    "<dialog id=\"%1\" aria-labelledby=\"%1-title\" aria-describedby=\"%1-text\">\n"
+                    "<h2 id=\"%1-title\">%2</h2>\n<p class=\"prompt\" id=\"%1-text\">%3</p>\n<form method=\"dialog\"><button class=\"ok\">OK</button></form>\n"
                     "</dialog>\n")
                     .arg(id, escapeHtml(action.title), escapeHtml(text));
   }
@@ -225,7 +225,7 @@ class PageBuilder {
           pieces.push_back(label(control, z, titles.contains(&control)));
           break;
         case ControlKind::Image:
-          if (auto piece = image(control, z)) pieces.push_back(*piece);
+          if (auto piece = image(control, z, coveredFrame(controls, i))) pieces.push_back(*piece);
           break;
         case ControlKind::Line:
           pieces.push_back(line(control, z));
@@ -312,8 +312,11 @@ class PageBuilder {
     const QString file = in_.pictures.fileFor(picture, stem_ + QStringLiteral("-") + name);
     if (file.isEmpty()) return {};
     const QSize size = picture->sizeInPixels();
-    QString html = QStringLiteral("<img src=\"%1\" alt=\"%2\" width=\"%3\" height=\"%4\"%5>")
-                       .arg(file, escapeHtml(alt))
+    // An animation swaps the src, which a srcset would override.
+    const QString srcset = extra.contains(QLatin1String("data-frames")) ? QString() : in_.pictures.srcset(file);
+    QString html = QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\"%6>")
+                       .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset),
+                            escapeHtml(alt))
                        .arg(size.width())
                        .arg(size.height())
                        .arg(extra);
@@ -325,7 +328,29 @@ class PageBuilder {
     return html;
   }
 
-  std::optional<Piece> image(const PaintedControl& control, int z) {
+  bool isAnimationFrame(const SharedPicture& picture) const {
+    return picture && std::ranges::any_of(in_.animations, [&](const auto& named) {
+             return std::ranges::find(named.second.frames, picture) != named.second.frames.end();
+           });
+  }
+
+  // Whether the image at `index` is a frame of an animation lying under
+  // another of its frames: the screen shows one of them there, and a reader
+  // hears one.
+  bool coveredFrame(const std::deque<PaintedControl>& controls, int index) const {
+    const PaintedControl& below = controls[static_cast<std::size_t>(index)];
+    if (!isAnimationFrame(below.picture)) return false;
+    const QRect area(below.rect.topLeft(), below.picture->sizeInPixels());
+    for (int above = 0; above < index; ++above) {
+      const PaintedControl& top = controls[static_cast<std::size_t>(above)];
+      if (!top.visible || top.definition->kind != ControlKind::Image || !isAnimationFrame(top.picture)) continue;
+      const QRect shared = area.intersected(QRect(top.rect.topLeft(), top.picture->sizeInPixels()));
+      if (2 * shared.width() * shared.height() >= area.width() * area.height()) return true;
+    }
+    return false;
+  }
+
+  std::optional<Piece> image(const PaintedControl& control, int z, bool covered) {
     const ControlDef& definition = *control.definition;
     const auto animated = in_.animations.find(std::string(definition.name));
     SharedPicture picture = control.picture;
@@ -349,7 +374,8 @@ class PageBuilder {
     const QString style = placeStyle(rect, z);
     if (action.kind == ControlAction::Kind::Nothing || !forScreen()) {
       const QString id = forScreen() ? QStringLiteral(" id=\"%1\"").arg(controlId(definition)) : QString();
-      piece.html = pictureHtml(picture, fromUtf8(definition.name), alt,
+      if (covered) extra += QStringLiteral(" aria-hidden=\"true\"");
+      piece.html = pictureHtml(picture, fromUtf8(definition.name), covered ? QString() : alt,
                                QStringLiteral("%1 class=\"ctl image\" data-kind=\"Image\" style=\"%2\"%3")
                                    .arg(id, style, extra)) +
                    QStringLiteral("\n");
@@ -549,14 +575,8 @@ ScreenPageParts makeScreenPage(const ScreenPageInput& input, PageUse use) {
   return builder.build();
 }
 
-QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts) {
+QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts, const PageHead& head) {
   const ScreenDefinition& screen = window.definition();
-  return QStringLiteral(
-             "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n"
-             "<script src=\"olio.js\" defer></script>\n</head>\n"
-             "<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
-      .arg(escapeHtml(fromUtf8(screen.caption)), cssColour(toQColor(screen.backColour)), parts.box, parts.reading,
-           parts.menu, parts.dialogs);
+  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
+      .arg(headHtml(head), cssColour(toQColor(screen.backColour)), parts.box, parts.reading, parts.menu, parts.dialogs);
 }

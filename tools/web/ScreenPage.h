@@ -11,6 +11,7 @@
 // Which control lies on top comes from z-index, not from the order.
 
 #include "reading/ControlAction.h"
+#include "tools/web/PageHead.h"
 #include "tools/web/ScreenModels.h"
 #include "ui/ScreenDefinition.h"
 
@@ -52,7 +53,7 @@ enum class PageUse {
 ScreenPageParts makeScreenPage(const ScreenPageInput& input, PageUse use);
 
 // The whole HTML document of a screen's own page.
-QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts);
+QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts, const PageHead& head);
 
 // The scale that fits a box of `size` CSS pixels on a landscape A4 sheet.
 double printScale(QSize size);

@@ -1,6 +1,7 @@
 #include "tools/web/SiteFonts.h"
 
 #include "base/FontSubstitution.h"
+#include "tools/web/FontSubset.h"
 #include "tools/web/HtmlText.h"
 
 #include <QFile>
@@ -70,7 +71,21 @@ bool compressQuietly(const QString& compressor, const QString& file) {
 
 }  // namespace
 
-SiteFonts::SiteFonts(const QDir& siteFolder) : site_(siteFolder) {}
+SiteFonts::SiteFonts(const QDir& siteFolder) : site_(siteFolder) {
+  // Printable ASCII whatever the pages hold: a reader's own words in a form.
+  for (char32_t c = 0x20; c < 0x7f; ++c) characters_.insert(c);
+}
+
+void SiteFonts::useText(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c >= 0x20) characters_.insert(c);
+  }
+}
+
+QString SiteFonts::characters() const {
+  std::u32string all(characters_.begin(), characters_.end());
+  return QString::fromUcs4(all.data(), static_cast<qsizetype>(all.size()));
+}
 
 void SiteFonts::use(const DesignFont& font) { used_.emplace(std::string(font.face), isBold(font), font.italic); }
 
@@ -87,6 +102,8 @@ QString SiteFonts::css(const DesignFont& font) {
 QString SiteFonts::write(QStringList& problems) {
   site_.mkpath(QStringLiteral("fonts"));
   const QString compressor = QStandardPaths::findExecutable(QStringLiteral("woff2_compress"));
+  const QString subsetter = fontSubsetter();
+  const QString text = characters();
   std::map<QString, QString> copied;  // installed file -> site file
   QString rules;
   for (const auto& [face, bold, italic] : used_) {
@@ -97,6 +114,15 @@ QString SiteFonts::write(QStringList& problems) {
       continue;
     }
     QString& target = copied[source];
+    if (target.isEmpty() && !subsetter.isEmpty()) {
+      const QString name = QStringLiteral("fonts/") + QFileInfo(source).completeBaseName() + QStringLiteral(".woff2");
+      if (subsetFont(subsetter, source, site_.filePath(name), text)) {
+        target = name;
+      } else {
+        problems << QStringLiteral("cannot cut %1 to the site's characters").arg(source);
+        continue;
+      }
+    }
     if (target.isEmpty()) {
       const QFileInfo info(source);
       QString copy = site_.filePath(QStringLiteral("fonts/") + info.fileName());
@@ -117,7 +143,8 @@ QString SiteFonts::write(QStringList& problems) {
     // Declared with the weight and slant the file has: asked for bold, a
     // face with no bold is made bolder by the browser, as by the toolkit.
     const QString rule =
-        QStringLiteral("@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5}\n")
+        QStringLiteral("@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5;"
+                       "font-display:swap}\n")
             .arg(fromUtf8(face), target, formatOf(target))
             .arg(installed.weight)
             .arg(installed.italic ? QStringLiteral("italic") : QStringLiteral("normal"));

@@ -1,7 +1,8 @@
 #pragma once
 // The web fonts: for each designed face the screens name, the installed free
 // face that stands in for it on the desktop (the same substitution the
-// program makes) is copied into fonts/ and declared under the designed name,
+// program makes) is written into fonts/, holding the characters the site
+// uses, and declared under the designed name,
 // so that a label asking for "Arial" gets the very face the program draws with.
 
 #include "ui/DesignFont.h"
@@ -20,16 +21,22 @@ class SiteFonts {
   // Notes a font a page uses.
   void use(const DesignFont& font);
 
-  // Copies the files (WOFF2 where the compressor is installed, else the
-  // font file as it is) and returns the @font-face rules; errors go to
-  // `problems`.
+  // Notes text the site shows: the fonts keep its characters only.
+  void useText(const QString& text);
+
+  // Writes the files (cut to the text's characters where fontTools is
+  // installed, WOFF2 where a compressor is, else the font file as it is) and
+  // returns the @font-face rules; errors go to `problems`.
   QString write(QStringList& problems);
 
   // The CSS font declarations of a design font: family, size, weight, style.
   static QString css(const DesignFont& font);
 
  private:
+  QString characters() const;
+
   QDir site_;
   // Design face, bold, italic.
   std::set<std::tuple<std::string, bool, bool>> used_;
+  std::set<char32_t> characters_;
 };

@@ -6,6 +6,7 @@
 #include "screens/Screens.h"
 #include "tools/web/ActionProbe.h"
 #include "tools/web/HtmlText.h"
+#include "tools/web/PageHead.h"
 #include "tools/web/PrintAllPage.h"
 #include "tools/web/ReadingView.h"
 #include "tools/web/ScreenModels.h"
@@ -14,7 +15,9 @@
 #include "tools/web/SearchPage.h"
 #include "tools/web/SiteArt.h"
 #include "tools/web/SiteFonts.h"
+#include "tools/web/SiteOffline.h"
 #include "tools/web/SitePictures.h"
+#include "ui/Colour.h"
 #include "ui/ScreenWindow.h"
 
 #include <QDir>
@@ -64,6 +67,21 @@ std::vector<ScreenId> printAllList(ActionTable& actions) {
   return {};
 }
 
+// The title screen's colour stands for the book in the browser's bar and on
+// its icon's splash screen.
+QString themeColour(ScreenModels& models) {
+  return cssColour(toQColor(models.window(ScreenId::frmTitolo).definition().backColour));
+}
+
+// How many screens carry each caption, as the titles would read it.
+std::map<QString, int> captionCounts(ScreenModels& models) {
+  std::map<QString, int> counts;
+  for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
+    ++counts[fromUtf8(models.window(ScreenId(slot)).definition().caption).simplified()];
+  }
+  return counts;
+}
+
 }  // namespace
 
 QStringList writeSite(const SiteOptions& options) {
@@ -91,6 +109,8 @@ QStringList writeSite(const SiteOptions& options) {
     return makeScreenPage(input, use);
   };
 
+  const QString theme = themeColour(models);
+  const std::map<QString, int> captions = captionCounts(models);
   SiteArt art(site);
   std::vector<reading::ScreenReading> readings;
   for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
@@ -100,7 +120,16 @@ QStringList writeSite(const SiteOptions& options) {
                                            [&actions, id](const ControlDef& control) { return actions.of(id, control); }));
     parts.reading = readingViewHtml(readings.back(), pictures, art);
     for (const QString& change : parts.colourChanges) std::printf("text colour for contrast: %s\n", qPrintable(change));
-    const QString html = screenDocument(models.window(id), parts);
+    const QString caption = fromUtf8(models.window(id).definition().caption);
+    const bool shared = captions.at(caption.simplified()) > 1;
+    const auto [picture, srcset] = largestPicture(parts.box);
+    const PageHead head{.title = pageTitle(caption, shared ? distinctionOf(parts.box, caption) : QString()),
+                        .description = pageDescription(caption, parts.box),
+                        .preloadImage = picture,
+                        .preloadSrcset = srcset,
+                        .themeColour = theme};
+    const QString html = screenDocument(models.window(id), parts, head);
+    fonts.useText(html);
     writeFile(site, pageFile(id), html.toUtf8(), problems);
   }
 
@@ -110,23 +139,32 @@ QStringList writeSite(const SiteOptions& options) {
   for (const ScreenId id : printed) {
     sheets.push_back({id, fromUtf8(models.window(id).definition().caption), partsOf(id, PageUse::Print).box});
   }
-  writeFile(site, QStringLiteral("stampa-tutte.html"), printAllDocument(sheets).toUtf8(), problems);
+  const QString printAll = printAllDocument(sheets, theme);
+  fonts.useText(printAll);
+  writeFile(site, QStringLiteral("stampa-tutte.html"), printAll.toUtf8(), problems);
 
+  const QString searchPage = searchPageDocument();
+  fonts.useText(searchPage);
   const QString fontRules = fonts.write(problems);
   writeFile(site, QStringLiteral("olio.css"),
             fontRules.toUtf8() + resource(QStringLiteral("olio.css")) + resource(QStringLiteral("lettura.css")), problems);
-  writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")), problems);
+  writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")),
+            problems);
   for (const QString& script : {QStringLiteral("lettura.js"), QStringLiteral("cerca.js")}) {
     writeFile(site, script, resource(script), problems);
   }
   writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings), problems);
-  writeFile(site, QStringLiteral("cerca.html"), searchPageDocument().toUtf8(), problems);
+  writeFile(site, QStringLiteral("cerca.html"), searchPage.toUtf8(), problems);
 
+  writeSiteIcons(site, problems);
+  writeManifest(site, theme, problems);
   if (!options.anthemFile.isEmpty()) {
     site.mkpath(QStringLiteral("audio"));
     const QString target = site.filePath(QStringLiteral("audio/inno.opus"));
     QFile::remove(target);
     if (!QFile::copy(options.anthemFile, target)) problems << QStringLiteral("cannot copy %1").arg(options.anthemFile);
   }
+  // Last: it names every other file.
+  writeServiceWorker(site, problems);
   return problems;
 }

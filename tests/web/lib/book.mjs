@@ -42,7 +42,25 @@ export const screens = [
   ['frmOlioSalute', 'Olio e Salute'],
   ['frmOlioValdessese', "Olio d'Oliva nell'area Valdessese"],
   ['frmUlivoSalute', 'Ulivo e Salute - Scheda Tecnica '],
-].map(([name, caption]) => ({ name, caption, file: pageFile(name) }));
+].map(([name, caption]) => ({ name, caption, title: pageTitle(name, caption), file: pageFile(name) }));
+
+export const bookName = 'Olio di oliva e sua derivazione';
+
+// A page's title: its screen's caption (without the separator some end
+// with), what tells it from screens of the same caption, and the book. The
+// four recipe screens that share one caption are told apart by their first
+// recipes.
+function pageTitle(name, caption) {
+  const recipeTitles = {
+    frmRicettario: 'antipasto di olive',
+    frmRicettario1: 'olive fritte',
+    frmRicettario4: 'insalata tunisina',
+    frmRicettario5: 'peperoni alle olive',
+  };
+  const shown = caption.replace(/\s+/g, ' ').trim().replace(/[\s\-\u2013]+$/, '');
+  const distinct = recipeTitles[name] ? `${shown}: ${recipeTitles[name]}` : shown;
+  return `${distinct} \u2013 Olio di oliva e sua derivazione`;
+}
 
 // A screen's name with its accents taken off, as file names and ids use it.
 export function ascii(name) {

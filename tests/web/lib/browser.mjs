@@ -16,14 +16,15 @@ const flags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Starts the browser with a fresh profile; `close` ends it and removes the profile.
-export async function startBrowser() {
+// Starts the browser with a fresh profile; `close` ends it and removes the
+// profile. `args` are more flags, `viewport` the window's inner size.
+export async function startBrowser({ args = [], viewport = { width: 1024, height: 768 } } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'olio-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
-    args: flags,
-    viewport: { width: 1024, height: 768 },
+    args: [...flags, ...args],
+    viewport,
     timeout: 60_000,
   });
   context.setDefaultTimeout(20_000);

@@ -6,7 +6,7 @@ import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 
 const attribute = /\s(?:href|src|poster|data|action|xlink:href)\s*=\s*(?:"([^"]*)"|'([^']*)')/g;
-const srcset = /\ssrcset\s*=\s*(?:"([^"]*)"|'([^']*)')/g;
+const srcset = /\s(?:image)?srcset\s*=\s*(?:"([^"]*)"|'([^']*)')/g;
 const cssUrl = /url\(\s*(?:"([^"]*)"|'([^']*)'|([^)'"\s]+))\s*\)/g;
 const cssImport = /@import\s+(?:"([^"]*)"|'([^']*)')/g;
 const scriptPath = /["'`]((?:[\w.-]+\/)*[\w.-]+\.(?:html|png|webp|svg|opus|ogg|css|js|woff2?|ttf|otf)(?:[?#][^"'`]*)?)["'`]/g;
@@ -32,7 +32,7 @@ export function referencesIn(file, text) {
     for (const value of matches(cssUrl, text)) found.push(decodeEntities(value));
     for (const value of matches(cssImport, text)) found.push(value);
   }
-  if (extension === '.js' || extension === '.html') {
+  if (['.js', '.html', '.webmanifest'].includes(extension)) {
     for (const value of matches(scriptPath, text)) found.push(value);
   }
   return [...new Set(found)].filter((reference) => reference !== '');
@@ -61,7 +61,7 @@ export function siteFiles(root, folder = '') {
 
 // Every broken reference of the site: "file: reference (what is wrong)".
 export function brokenReferences(root) {
-  const textual = /\.(html|css|js|svg)$/i;
+  const textual = /\.(html|css|js|svg|webmanifest)$/i;
   return siteFiles(root).filter((file) => textual.test(file)).flatMap((file) => {
     const text = readFileSync(path.join(root, file), 'utf8');
     return referencesIn(file, text).flatMap((reference) => {

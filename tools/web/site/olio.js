@@ -2,22 +2,51 @@
 // boxes, printing, the File menu, and the anthem with its waving flag.
 'use strict';
 
+// The browser's zoom. Chromium gives the window's outer width in the
+// screen's own pixels whatever the zoom, the inner one in CSS pixels; a ratio
+// near 1 is the window's frame, not a zoom. A zoom scales the device pixel
+// ratio by as much, from a screen's own ratio of 1 or more: a narrower inner
+// width without it is a device emulated inside the window. Where the outer
+// width zooms too, this is 1 and the page fits the zoomed window, as before.
+function browserZoom() {
+  const ratio = window.outerWidth / window.innerWidth;
+  if (!Number.isFinite(ratio) || ratio <= 0 || Math.abs(ratio - 1) <= 0.05) return 1;
+  return window.devicePixelRatio / ratio >= 0.97 ? ratio : 1;
+}
+
 // The design scaled by one factor, as large as fits under the menu bar,
 // centred across and aligned to the top, as the program's windows do; the
 // bands show the body's colour. Unlike a window, a page may also shrink below
-// its designed size.
+// its designed size. The fit is the window's at 100%: zooming enlarges the
+// screen like any page, and the page scrolls. On a large display the menu bar
+// and the boxes grow with the screen.
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
+  const zoom = browserZoom();
+  const width = window.innerWidth * zoom;
+  const height = window.innerHeight * zoom;
   const menu = document.querySelector('nav.menu');
-  const top = menu ? menu.offsetHeight : 0;
-  const width = document.documentElement.clientWidth;
-  const height = window.innerHeight - top;
-  const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
-  const left = Math.max(0, Math.round((width - screen.offsetWidth * scale) / 2));
+  const menuHeight = menu ? 20 : 0;
+  const ui = Math.max(1, Math.min(width / screen.offsetWidth, height / (screen.offsetHeight + menuHeight)));
+  document.documentElement.style.setProperty('--ui-scale', String(ui));
+  const top = menuHeight * ui;
+  const scale = Math.min(width / screen.offsetWidth, (height - top) / screen.offsetHeight);
+  const shownWidth = screen.offsetWidth * scale;
+  const shownHeight = screen.offsetHeight * scale;
+  const left = Math.max(0, Math.round((document.documentElement.clientWidth - shownWidth) / 2));
   screen.style.left = left + 'px';
   screen.style.top = top + 'px';
   screen.style.transform = 'scale(' + scale + ')';
+  // The focus mark: 2 CSS pixels once scaled, and never under 2 device pixels.
+  // The browser draws the mark in whole device pixels of the unscaled page.
+  const ratio = window.devicePixelRatio;
+  const focusWidth = Math.ceil((2 / scale) * Math.max(1, 1 / ratio) * ratio - 1e-6) / ratio;
+  screen.style.setProperty('--focus-width', focusWidth + 'px');
+  const overflows = left + shownWidth > window.innerWidth + 0.5 || top + shownHeight > window.innerHeight + 0.5;
+  document.body.classList.toggle('scrolls', overflows);
+  document.body.style.minWidth = overflows ? Math.ceil(left + shownWidth) + 'px' : '';
+  document.body.style.minHeight = overflows ? Math.ceil(top + shownHeight) + 'px' : '';
 }
 
 function wireDialogs() {
@@ -69,6 +98,10 @@ function wireAnthem() {
       audio.pause();
     }
   });
+  // Back and Forward bring the page back from the browser's cache with the
+  // sound paused, or anew with the box as it was left: the box tells what
+  // the sound does.
+  window.addEventListener('pageshow', () => { box.checked = !audio.paused; });
   const image = document.querySelector('img[data-frames]');
   if (!image) return;
   const frames = image.dataset.frames.split(',').map((frame) => frame.split(' '));
