@@ -136,6 +136,16 @@ describe('the reading view on phones and tablets', () => {
     }
   });
 
+  test('a page in the reading view prints as the screen', async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await open('frmProgetto.html');
+    assert.equal(await view(), 'lettura');
+    await page.emulateMedia({ media: 'print' });
+    const shown = await page.evaluate(() => ['main.screen', 'main.reading'].map((s) => getComputedStyle(document.querySelector(s)).display));
+    await page.emulateMedia({ media: 'screen' });
+    assert.deepEqual(shown, ['block', 'none']);
+  });
+
   test("the reading view's buttons do what the screen's do", async () => {
     await page.setViewportSize({ width: 390, height: 844 });
     await open('index.html');
