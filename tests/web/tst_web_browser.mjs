@@ -12,6 +12,7 @@ import { siteDir, outFolder } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
 import { flatText, pdfPages, pdfText } from './lib/pdf.mjs';
 import { serveSite } from './lib/nginx.mjs';
+import { shownView } from './lib/views.mjs';
 
 let site, browser, page;
 
@@ -249,6 +250,8 @@ describe('all 40 pages', () => {
       page.on('requestfailed', onFailure);
       await open(screen.file);
       await page.evaluate(() => document.fonts.ready);
+      // The window fits the facsimile; the reading view's audit is web_reading's.
+      assert.equal(await shownView(page), 'originale', 'the page shows the facsimile');
       assert.equal(await titleOf(page), screen.title);
       assert.equal(await page.$eval('html', (h) => h.lang), 'it');
       assert.equal(ascii(await page.$eval('main.screen', (m) => m.dataset.screen)), ascii(screen.name));

@@ -1,5 +1,5 @@
-// Lighthouse on the title page and four chapters, as a phone and as a
-// desktop, in Debian's chromium: accessibility, best practices and search
+// Lighthouse on the title page, four chapters and the search, as a phone
+// and as a desktop, in Debian's chromium: accessibility, best practices and search
 // engines at 100, and speed on a phone at 95 at least. Lighthouse 12 has no
 // installability audit left: the manifest and the service worker are judged
 // by Chromium itself in web_offline (Page.getInstallabilityErrors). Each
@@ -20,7 +20,9 @@ import { requireInstalled } from './lib/modules.mjs';
 import { serveSite } from './lib/nginx.mjs';
 
 const load = (name) => import(pathToFileURL(requireInstalled.resolve(name)).href);
-const pages = ['index.html', 'frmProgetto.html', 'frmStoria.html', 'frmBotanica.html', 'frmRicettario1.html'];
+// As a phone, the pages meet the reading view (a window taller than wide); as
+// a desktop, the facsimile. The search page has the reading view only.
+const pages = ['index.html', 'frmProgetto.html', 'frmStoria.html', 'frmBotanica.html', 'frmRicettario1.html', 'cerca.html'];
 const reports = outFolder('lighthouse');
 
 let site, chrome, lighthouse, desktopConfig;
