@@ -24,10 +24,12 @@ after(async () => {
   await site?.close();
 });
 
-// What a page shows once loaded: its title and whether each picture decoded.
+// What a page shows once loaded: its title and whether each picture it
+// shows decoded. The pictures of the view not shown (the reading view's load
+// lazily) are not asked for until that view shows.
 const loaded = (p) => p.evaluate(async () => {
   await document.fonts.ready;
-  const pictures = [...document.images];
+  const pictures = [...document.images].filter((i) => i.getClientRects().length > 0);
   await Promise.all(pictures.map((i) => i.decode().catch(() => {})));
   return { title: document.title, broken: pictures.filter((i) => i.naturalWidth === 0).map((i) => i.src) };
 });
@@ -65,6 +67,37 @@ describe('over the web', () => {
       await page.waitForFunction(() => document.getElementById('Multimedia').currentTime > 0.3, null, { timeout: 15_000 });
     } finally {
       await browser.context.setOffline(false);
+    }
+  });
+});
+
+describe('a phone with the network cut', () => {
+  test('the search finds its pages, and a result opens in the reading view with its pictures', async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.goto(site.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await browser.context.setOffline(true);
+    try {
+      await page.goto(`${site.url}cerca.html?q=frantoi`);
+      const found = await page.$$eval('#risultati a.result', (links) => links.map((a) => new URL(a.href).pathname));
+      assert.ok(found.includes('/frmOlioCorvaso.html'), `offline, "frantoi" finds ${found.join(' ')}`);
+      await page.locator('#risultati a.result[href^="frmOlioCorvaso.html"]').click();
+      await page.waitForLoadState();
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.view), 'lettura');
+      assert.match(await page.locator('main.reading mark.found').textContent(), /^frantoi/i);
+      // Every picture of the reading view, each brought into view to load.
+      const broken = await page.evaluate(async () => {
+        const pictures = [...document.querySelectorAll('main.reading img')];
+        for (const picture of pictures) {
+          picture.scrollIntoView();
+          await picture.decode().catch(() => {});
+        }
+        return pictures.filter((i) => i.naturalWidth === 0).map((i) => i.src);
+      });
+      assert.deepEqual(broken, [], 'the reading view shows its pictures offline');
+    } finally {
+      await browser.context.setOffline(false);
+      await page.setViewportSize({ width: 1024, height: 768 });
     }
   });
 });

@@ -16,7 +16,8 @@ import { ascii, screens } from './lib/book.mjs';
 import { startBrowser } from './lib/browser.mjs';
 import { siteDir } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
-import { serveSite } from './lib/server.mjs';
+import { serveSite } from './lib/nginx.mjs';
+import { startZoomableBrowser } from './lib/zoom.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const inCi = process.env.CI === 'true';
@@ -191,30 +192,45 @@ describe('line length', () => {
 });
 
 describe('zoom', () => {
+  let zoomable;
+  before(async () => { zoomable = await startZoomableBrowser({ width: 1280, height: 800 }); });
+  after(async () => { await zoomable?.close(); });
+
+  // The reading view's body text in device pixels, and its sideways overflow.
+  const measure = () => zoomable.page.evaluate(() => ({
+    view: document.documentElement.dataset.view,
+    device: parseFloat(getComputedStyle(document.querySelector('main.reading p')).fontSize) * window.devicePixelRatio,
+    overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+  }));
+
   test('at 200% and 400% of a 1280-wide window the reading view grows and never scrolls sideways', async () => {
-    const cdp = await browser.context.newCDPSession(page);
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await open('frmStoria.html');
-    await page.evaluate(() => window.localStorage.setItem('olio-vista', 'lettura'));
-    const measure = async (zoom) => {
-      // Browser zoom as the page sees it: the window's CSS width shrinks and
-      // each CSS pixel takes `zoom` device pixels.
-      await cdp.send('Emulation.setDeviceMetricsOverride',
-        { width: Math.round(1280 / zoom), height: Math.round(800 / zoom), deviceScaleFactor: zoom, mobile: false });
-      await open('frmStoria.html');
-      return page.evaluate(() => ({
-        device: parseFloat(getComputedStyle(document.querySelector('main.reading p')).fontSize) * window.devicePixelRatio,
-        overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-      }));
-    };
-    const plain = await measure(1);
-    for (const zoom of [2, 4]) {
-      const zoomed = await measure(zoom);
-      assert.ok(Math.abs(zoomed.device / plain.device - zoom) < 0.05, `text grows ${zoomed.device / plain.device}x at ${zoom * 100}%`);
-      assert.equal(zoomed.overflow, 0, `no sideways scroll at ${zoom * 100}%`);
+    const { page: zoomed } = zoomable;
+    await zoomable.zoom(1);
+    await zoomed.goto(site.url + 'frmStoria.html');
+    await zoomed.evaluate(() => window.localStorage.setItem('olio-vista', 'lettura'));
+    await zoomed.reload();
+    const plain = await measure();
+    assert.equal(plain.view, 'lettura');
+    for (const factor of [2, 4]) {
+      await zoomable.zoom(factor);
+      const grown = await measure();
+      assert.ok(Math.abs(grown.device / plain.device - factor) < 0.05 * factor,
+        `text of ${grown.device} device px at ${factor * 100}% against ${plain.device} at 100%`);
+      assert.equal(grown.overflow, 0, `no sideways scroll at ${factor * 100}%`);
     }
-    await cdp.send('Emulation.clearDeviceMetricsOverride');
-    await page.evaluate(() => window.localStorage.clear());
+  });
+
+  test('a zoomed wide window keeps the facsimile when the reader chose no view', async () => {
+    const { page: zoomed } = zoomable;
+    await zoomable.zoom(1);
+    await zoomed.goto(site.url + 'frmStoria.html');
+    await zoomed.evaluate(() => window.localStorage.clear());
+    await zoomed.reload();
+    for (const factor of [1, 2]) {
+      await zoomable.zoom(factor);
+      assert.equal(await zoomed.evaluate(() => document.documentElement.dataset.view), 'originale', `at ${factor * 100}%`);
+    }
+    await zoomable.zoom(1);
   });
 });
 

@@ -17,6 +17,9 @@ before(async () => {
   site = await serveSite(siteDir);
   browser = await startZoomableBrowser({ width: 1280, height: 800 });
   page = browser.page;
+  // These tests are of the facsimile: it is the reader's choice here, since
+  // a phone would otherwise open in the reading view.
+  await browser.context.addInitScript(() => window.localStorage.setItem('olio-vista', 'originale'));
 });
 
 after(async () => {
