@@ -73,6 +73,37 @@ describe('over the web', () => {
   });
 });
 
+describe('a phone with the network cut', () => {
+  test('the search finds its pages, and a result opens in the reading view with its pictures', async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.goto(site.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await browser.context.setOffline(true);
+    try {
+      await page.goto(`${site.url}cerca.html?q=frantoi`);
+      const found = await page.$$eval('#risultati a.result', (links) => links.map((a) => new URL(a.href).pathname));
+      assert.ok(found.includes('/frmOlioCorvaso.html'), `offline, "frantoi" finds ${found.join(' ')}`);
+      await page.locator('#risultati a.result[href^="frmOlioCorvaso.html"]').click();
+      await page.waitForLoadState();
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.view), 'lettura');
+      assert.match(await page.locator('main.reading mark.found').textContent(), /^frantoi/i);
+      // Every picture of the reading view, each brought into view to load.
+      const broken = await page.evaluate(async () => {
+        const pictures = [...document.querySelectorAll('main.reading img')];
+        for (const picture of pictures) {
+          picture.scrollIntoView();
+          await picture.decode().catch(() => {});
+        }
+        return pictures.filter((i) => i.naturalWidth === 0).map((i) => i.src);
+      });
+      assert.deepEqual(broken, [], 'the reading view shows its pictures offline');
+    } finally {
+      await browser.context.setOffline(false);
+      await page.setViewportSize({ width: 1024, height: 768 });
+    }
+  });
+});
+
 describe('from the folder', () => {
   test('every page opens over file:// with its pictures and no error', async () => {
     const errors = [];

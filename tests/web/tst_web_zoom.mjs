@@ -1,9 +1,10 @@
 // Both views under the browser's zoom, and the facsimile on large displays:
 // text grows with the zoom, the facsimile then scrolls and the reading view
-// reflows without scrolling sideways, the focus mark stays thick, and the
-// menu bar and the boxes grow with the screen on a whiteboard. Each test
-// chooses its view with the menu bar's toggle, as a reader would: left to
-// itself, a zoomed or narrow window shows the reading view.
+// reflows without scrolling sideways, a zoom keeps the view a page shows,
+// the focus mark stays thick, and the menu bar and the boxes grow with the
+// screen on a whiteboard. Each test chooses its view with the menu bar's
+// toggle, as a reader would: left to itself, a narrow or upright window
+// shows the reading view.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -11,7 +12,7 @@ import path from 'node:path';
 
 import { outFolder, siteDir } from './lib/env.mjs';
 import { serveSite } from './lib/nginx.mjs';
-import { chooseView } from './lib/views.mjs';
+import { chooseView, forgetView } from './lib/views.mjs';
 import { startZoomableBrowser } from './lib/zoom.mjs';
 
 let site, browser, page;
@@ -86,6 +87,18 @@ describe('zoom', () => {
       }
     });
   }
+});
+
+describe('the view a zoomed page shows', () => {
+  test('a zoomed wide window keeps the facsimile when the reader chose no view', async () => {
+    await open('frmStoria.html');
+    await forgetView(page);
+    await page.reload();
+    for (const factor of [1, 2]) {
+      await browser.zoom(factor);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.view), 'originale', `at ${factor * 100}%`);
+    }
+  });
 });
 
 describe('focus mark', () => {

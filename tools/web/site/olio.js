@@ -2,17 +2,8 @@
 // boxes, printing, the File menu, and the anthem with its waving flag.
 'use strict';
 
-// The browser's zoom. Chromium gives the window's outer width in the
-// screen's own pixels whatever the zoom, the inner one in CSS pixels; a ratio
-// near 1 is the window's frame, not a zoom. A zoom scales the device pixel
-// ratio by as much, from a screen's own ratio of 1 or more: a narrower inner
-// width without it is a device emulated inside the window. Where the outer
-// width zooms too, this is 1 and the page fits the zoomed window, as before.
-function browserZoom() {
-  const ratio = window.outerWidth / window.innerWidth;
-  if (!Number.isFinite(ratio) || ratio <= 0 || Math.abs(ratio - 1) <= 0.05) return 1;
-  return window.devicePixelRatio / ratio >= 0.97 ? ratio : 1;
-}
+// browserZoom() is lettura.js's, which every page loads before this script:
+// the choice of view asks it too.
 
 // The design scaled by one factor, as large as fits under the menu bar,
 // centred across and aligned to the top, as the program's windows do; the
@@ -23,14 +14,11 @@ function browserZoom() {
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
-  // The reading view, shown in the facsimile's place, reflows by itself:
-  // the hidden screen has no size to fit, and the page must not scroll
-  // sideways or grow its menu bar for it.
-  if (document.documentElement.dataset.view === 'lettura') {
-    document.documentElement.style.removeProperty('--ui-scale');
+  // The reading view shows: the facsimile is not laid out, and nothing of
+  // an earlier fit may widen the page.
+  if (!screen.offsetWidth) {
     document.body.classList.remove('scrolls');
-    document.body.style.minWidth = '';
-    document.body.style.minHeight = '';
+    document.body.style.minWidth = document.body.style.minHeight = '';
     return;
   }
   const zoom = browserZoom();
@@ -116,13 +104,9 @@ function wireAnthem() {
   if (!image) return;
   const frames = image.dataset.frames.split(',').map((frame) => frame.split(' '));
   const resting = [image.getAttribute('src'), image.getAttribute('width'), image.getAttribute('height')];
-  const restingSrcset = image.getAttribute('srcset');
   let next = 0;
   const show = ([src, width, height]) => {
     if (image.getAttribute('src') === src) return;
-    // The resting picture's srcset would outweigh a frame's src.
-    if (src === resting[0] && restingSrcset) image.setAttribute('srcset', restingSrcset);
-    else image.removeAttribute('srcset');
     image.setAttribute('src', src);
     image.setAttribute('width', width);
     image.setAttribute('height', height);
