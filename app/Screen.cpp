@@ -79,3 +79,7 @@ void Screen::deliver(const EventHandler& handler, int argument) { registry_.disp
 void Screen::closeRequested() { registry_.quit(); }
 
 void Screen::fullScreenToggleRequested() { registry_.toggleFullScreen(); }
+
+void Screen::backRequested() { registry_.goBack(); }
+
+void Screen::forwardRequested() { registry_.goForward(); }

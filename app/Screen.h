@@ -67,6 +67,8 @@ class Screen final : public EventSink {
   void deliver(const EventHandler& handler, int argument) override;
   void closeRequested() override;
   void fullScreenToggleRequested() override;
+  void backRequested() override;
+  void forwardRequested() override;
 
  private:
   const ScreenDefinition& definition_;

@@ -84,11 +84,29 @@ void ScreenRegistry::hide(ScreenId id) {
 void ScreenRegistry::goFromTo(ScreenId from, ScreenId to) {
   show(to);
   if (from != to) hide(from);
+  history_.visited(to);
 }
 
 void ScreenRegistry::hideThenShow(ScreenId from, ScreenId to) {
   hide(from);
   show(to);
+  history_.visited(to);
+}
+
+void ScreenRegistry::goBack() {
+  const ScreenId from = history_.current();
+  stepAlongHistory(from, history_.back());
+}
+
+void ScreenRegistry::goForward() {
+  const ScreenId from = history_.current();
+  stepAlongHistory(from, history_.forward());
+}
+
+void ScreenRegistry::stepAlongHistory(ScreenId from, std::optional<ScreenId> to) {
+  if (!to || quitting_) return;
+  show(*to);
+  if (from != *to) hide(from);
 }
 
 void ScreenRegistry::quit() {

@@ -4,6 +4,7 @@
 // primitives every handler is built from, delivers events to handlers, and
 // starts the program on the title screen.
 
+#include "app/NavigationHistory.h"
 #include "app/PlatformServices.h"
 #include "ui/ScreenDefinition.h"
 
@@ -41,6 +42,12 @@ class ScreenRegistry {
   void goFromTo(ScreenId from, ScreenId to);
   // Hide `from`, then show `to`.
   void hideThenShow(ScreenId from, ScreenId to);
+  // Back to the screen the reader came from, or forward again after going
+  // back, the way goFromTo goes; nothing where the history ends. The
+  // screens' own buttons keep their designed targets: these are the
+  // reader's way, not the screens'.
+  void goBack();
+  void goForward();
   // Ends the program at once: no further handler runs, every window goes.
   void quit();
   bool hasQuit() const { return quitting_; }
@@ -57,10 +64,12 @@ class ScreenRegistry {
  private:
   Screen& load(ScreenId id);
   void showInMode(ScreenWindow& window) const;
+  void stepAlongHistory(ScreenId from, std::optional<ScreenId> to);
 
   ScreenCatalogue catalogue_;
   const PlatformServices services_;
   std::array<std::unique_ptr<Screen>, kScreenCount> slots_;
+  NavigationHistory history_{ScreenId::frmTitolo};
   bool quitting_ = false;
   bool fullScreen_ = false;
 };

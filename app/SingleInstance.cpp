@@ -1,34 +1,41 @@
 #include "app/SingleInstance.h"
 
+#include "app/PeerUser.h"
+#include "app/PrivateFolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 
-#include <unistd.h>
-
 namespace {
 
-constexpr char kRequest[] = "show\n";
+constexpr char kShow[] = "show";
 constexpr int kRetryMs = 50;
 
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name)
-    : socketPath_(QDir(folder).filePath(name)), lock_(socketPath_ + QStringLiteral(".lock")) {
-  // Only a lock whose process is gone is stale, however old it is.
-  lock_.setStaleLockTime(0);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    : socketPath_(folder.isEmpty() ? QString() : QDir(folder).filePath(name)),
+      lock_(socketPath_ + QStringLiteral(".lock")) {
+  connect(&server_, &LocalRequestServer::requestReceived, this, &SingleInstance::answer);
 }
 
+// The members go in reverse order: the socket before the lock, so that no
+// later start finds the lock free and the old socket still there.
+SingleInstance::~SingleInstance() = default;
+
 SingleInstance::Claim SingleInstance::claim() {
-  if (!lock_.tryLock(0)) {
-    return lock_.error() == QLockFile::LockFailedError ? Claim::AlreadyRuns : Claim::Unavailable;
+  if (socketPath_.isEmpty()) return Claim::Unavailable;  // no private folder
+  switch (lock_.take()) {
+    case InstanceLock::Result::HeldElsewhere:
+      return Claim::AlreadyRuns;
+    case InstanceLock::Result::Unusable:
+      return Claim::Unavailable;
+    case InstanceLock::Result::Taken:
+      break;
   }
   // Holding the lock, any socket file left here belongs to a copy that died.
-  QLocalServer::removeServer(socketPath_);
   return server_.listen(socketPath_) ? Claim::First : Claim::Unavailable;
 }
 
@@ -40,7 +47,9 @@ bool SingleInstance::askRunningCopyToShow(int timeoutMs) const {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-      socket.write(kRequest);
+      if (!peerIsThisUser(int(socket.socketDescriptor()))) return false;
+      socket.write(kShow);
+      socket.write("\n");
       const bool sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
       socket.disconnectFromServer();
       return sent;
@@ -50,23 +59,8 @@ bool SingleInstance::askRunningCopyToShow(int timeoutMs) const {
   return false;
 }
 
-void SingleInstance::answer() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // Whatever a later start says, it wants the window: there is only one request.
-    emit showRequested();
-  }
+void SingleInstance::answer(const QByteArray& request) {
+  if (request == kShow) emit showRequested();
 }
 
-QString singleInstanceFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) return runtime;
-  return QDir::tempPath();
-}
-
-QString singleInstanceName(const QString& folder) {
-  const QString name = QStringLiteral("it.valdessa.Olio");
-  // The runtime folder is the user's own; the temporary folder is shared.
-  if (folder != QDir::tempPath()) return name;
-  return name + QStringLiteral("-%1").arg(::getuid());
-}
+QString singleInstanceFolder() { return privateRuntimeFolder(); }

@@ -1,12 +1,16 @@
 #pragma once
 // One running copy of the program per user. The first start holds a lock file
-// and listens on a local socket beside it; a later start finds the lock taken,
-// asks the running copy through the socket to come to the front, and ends.
-// A copy that crashed leaves both files behind: the lock records its process,
-// so the next start sees it is gone, takes the lock and replaces the socket.
+// and listens on a local socket beside it, both in a folder only the user can
+// reach; a later start finds the lock taken, asks the running copy through the
+// socket to come to the front, and ends. The kernel lets go of the lock of a
+// copy that crashed, and the next start replaces the socket it left.
+//
+// Another user can neither stop nor hold up a start: the folder is private,
+// the lock is never waited for, and the socket answers only this user.
 
-#include <QLocalServer>
-#include <QLockFile>
+#include "app/InstanceLock.h"
+#include "app/LocalRequestServer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,6 +26,8 @@ class SingleInstance final : public QObject {
 
   // `folder` holds `name`.lock and the socket `name`.
   SingleInstance(const QString& folder, const QString& name);
+  // Removes the socket and the lock file when this copy holds them.
+  ~SingleInstance() override;
 
   Claim claim();
 
@@ -36,14 +42,14 @@ class SingleInstance final : public QObject {
   void showRequested();
 
  private:
-  void answer();
+  void answer(const QByteArray& request);
 
   QString socketPath_;
-  QLockFile lock_;
-  QLocalServer server_;
+  InstanceLock lock_;
+  LocalRequestServer server_;
 };
 
-// The per-user folder for the lock and the socket: the session's runtime
-// folder, else the temporary folder (where the name carries the user's id).
+// The folder for the lock and the socket: a private runtime folder, or empty
+// when none can be had (the program then runs unguarded).
 QString singleInstanceFolder();
-QString singleInstanceName(const QString& folder);
+inline constexpr char kSingleInstanceName[] = "it.valdessa.Olio";

@@ -5,6 +5,7 @@
 #   start-up to the painted title screen and resident memory (bench_startup),
 #   going between screens and first loads (bench_navigation),
 #   on the offscreen platform and on a real X server (Xvfb with openbox);
+#   start-up in instructions under callgrind (count-startup-instructions.sh);
 #   "Stampa tutte le pagine" into PDF (bench_printing);
 #   CPU while the anthem plays, into the silent output and through PulseAudio
 #   with a null sink (bench_anthem).
@@ -20,7 +21,7 @@ out="${2:-$build/bench-results}"
 mkdir -p "$out"
 bench="$build/bench"
 
-for tool in Xvfb openbox xprop pulseaudio pactl pdftotext; do
+for tool in Xvfb openbox xprop pulseaudio pactl pdftotext valgrind; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh test" >&2; exit 1; }
 done
 
@@ -50,6 +51,7 @@ QT_QPA_PLATFORM=offscreen run printing "$bench/bench_printing"
 # A real X server with a window manager, as the display tests start one.
 run_on_x="$here/../tests/display/run-on-x.sh"
 run startup-xvfb "$run_on_x" 800x600 "$bench/bench_startup"
+run startup-xvfb-1920x1080 "$run_on_x" 1920x1080 "$bench/bench_startup"
 run navigation-xvfb "$run_on_x" 800x600 "$bench/bench_navigation"
 
 # PulseAudio with a null sink, private to this run: FluidSynth's real output.
@@ -62,5 +64,11 @@ pulse_pid=$!
 for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start: $(cat "$workdir/pulseaudio.log")" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen run anthem "$bench/bench_anthem" --benchmark_filter=CpuWhilePlaying
+
+# Start-up in instructions, which the machine's load cannot move.
+for size in 800x600 1920x1080; do
+  echo "== startup-instructions $size" >&2
+  bash "$here/count-startup-instructions.sh" "$build" "$size" "$out"
+done
 
 echo "Results in $out" >&2

@@ -6,5 +6,6 @@ seed_folders() {
     fuzz_wmf) echo wmf ;;
     fuzz_emf) echo emf ;;
     fuzz_items) echo wmf emf ;;
+    fuzz_midi) echo midi ;;
   esac
 }

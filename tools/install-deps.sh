@@ -12,13 +12,19 @@ run_packages=(
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
 )
 test_packages=(
-  libbenchmark-dev
+  libbenchmark-dev valgrind
   fluidsynth opus-tools woff2
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream man-db
-  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+  # dbus-x11 holds dbus-launch, through which libdbus starts a session bus
+  # where a desktop has none: the desktop faults test sees that none is left.
+  dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
   chromium nginx-light fonttools python3-brotli webp
+  cups printer-driver-cups-pdf
+  # Wayland desktops, nested without a screen, with XWayland and the
+  # toolkit's Wayland plugin that a desktop may have for other programs.
+  mutter weston xwayland qt6-wayland
 )
 # Node and npm drive the browser tests of the web edition. A Node installed
 # another way brings its own npm, and Debian's npm package would clash with it.

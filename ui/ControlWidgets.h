@@ -61,12 +61,13 @@ class PictureBoxWidget final : public QFrame, public ModelPainted {
   PictureBoxWidget(QWidget* parent, QColor back, SharedPicture picture);
   void paintModel(QPainter& painter) const override;
   const SharedPicture& picture() const { return picture_; }
+  // The sunken border's width, inside which the picture lies.
+  static constexpr int kBorderWidth = 2;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static constexpr int kBorderWidth = 2;
   QColor back_;
   SharedPicture picture_;
 };

@@ -14,4 +14,8 @@ class EventSink {
   virtual void closeRequested() = 0;
   // F11: full screen on or off. The program decides for all its windows.
   virtual void fullScreenToggleRequested() {}
+  // Alt+Left and Alt+Right, the mouse's back and forward buttons: the
+  // reader's way back through the screens seen, and forward again.
+  virtual void backRequested() {}
+  virtual void forwardRequested() {}
 };

@@ -1,12 +1,14 @@
 #include "ui/PaintedControlAccessible.h"
 
+#include "media/CharacterPlaces.h"
 #include "ui/PaintedLayer.h"
 
 #include <QWidget>
 #include <QWindow>
 
-PaintedControlAccessible::PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control)
-    : layer_(layer), control_(control) {}
+PaintedControlAccessible::PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control,
+                                                   QWidget* stop)
+    : layer_(layer), stop_(stop), control_(control) {}
 
 QWindow* PaintedControlAccessible::window() const { return layer_ ? layer_->window()->windowHandle() : nullptr; }
 
@@ -83,4 +85,16 @@ QStringList PaintedControlAccessible::actionNames() const {
 
 void PaintedControlAccessible::doAction(const QString& actionName) {
   if (layer_ && control_.isLink() && actionName == pressAction()) layer_->activate(control_);
+}
+
+QRect PaintedControlAccessible::characterRect(int offset) const {
+  if (!layer_ || role() != QAccessible::Document) return rect();
+  const Picture* picture = control_.picture.get();
+  if (placesOf_ != picture) {
+    placesOf_ = picture;
+    places_ = placesInReadingText(pictureWords().text, drawnCharacters(*picture));
+  }
+  if (offset < 0 || offset >= static_cast<int>(places_.size())) return {};
+  const QRectF drawn = places_[static_cast<std::size_t>(offset)].translated(control_.rect.topLeft());
+  return layer_->toGlobal(drawn.toAlignedRect());
 }

@@ -12,6 +12,10 @@
 
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <QWidget>
+#include <QRectF>
+
+#include <vector>
 
 class PaintedLayer;
 struct PaintedControl;
@@ -20,12 +24,13 @@ class PaintedControlAccessible final : public QAccessibleInterface,
                                        public QAccessibleActionInterface,
                                        public ReadOnlyText {
  public:
-  PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control);
+  // `stop`: a link's keyboard stop, the object that stands for it.
+  PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control, QWidget* stop = nullptr);
 
   const PaintedControl& control() const { return control_; }
 
   bool isValid() const override { return !layer_.isNull(); }
-  QObject* object() const override { return nullptr; }
+  QObject* object() const override { return stop_; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -45,14 +50,18 @@ class PaintedControlAccessible final : public QAccessibleInterface,
 
   // The words of a label, a page or a chart.
   QString words() const override;
-  QRect characterRect(int) const override { return rect(); }
+  // On a page, where the character is drawn; elsewhere the control.
+  QRect characterRect(int offset) const override;
 
  private:
   // What the picture says, read once for each picture the control shows.
   const PictureWords& pictureWords() const;
 
   QPointer<PaintedLayer> layer_;
+  QWidget* stop_;
   const PaintedControl& control_;
   mutable const void* wordsOf_ = nullptr;  // the picture pictureWords_ was read from
   mutable PictureWords pictureWords_;
+  mutable const void* placesOf_ = nullptr;  // the picture places_ were found for
+  mutable std::vector<QRectF> places_;
 };

@@ -1,10 +1,8 @@
 #include "ui/PaintedLayer.h"
 
 #include "ui/EventSink.h"
-#include "ui/PaintedLayerAccessible.h"
+#include "ui/LinkStop.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -59,7 +57,26 @@ std::vector<const PaintedControl*> PaintedLayer::links() const {
   return links;
 }
 
-const PaintedControl* PaintedLayer::focusedLink() const { return hasFocus() ? focusedLink_ : nullptr; }
+const std::vector<LinkStop*>& PaintedLayer::makeLinkStops() {
+  if (linkStops_.empty()) {
+    for (const PaintedControl* link : links()) linkStops_.push_back(new LinkStop(*this, *link));
+  }
+  return linkStops_;
+}
+
+LinkStop* PaintedLayer::linkStop(const PaintedControl& link) const {
+  for (LinkStop* stop : linkStops_) {
+    if (&stop->link() == &link) return stop;
+  }
+  return nullptr;
+}
+
+const PaintedControl* PaintedLayer::focusedLink() const {
+  for (const LinkStop* stop : linkStops_) {
+    if (stop->hasFocus()) return &stop->link();
+  }
+  return nullptr;
+}
 
 const PaintedControl* PaintedLayer::controlAt(QPoint point) const {
   for (const PaintedControl& control : controls_) {
@@ -132,6 +149,11 @@ const PaintedControl* PaintedLayer::controlAtWidgetPoint(QPointF widgetPoint) co
 }
 
 void PaintedLayer::mousePressEvent(QMouseEvent* event) {
+  // The back and forward buttons are the window's, wherever they are pressed.
+  if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+    event->ignore();
+    return;
+  }
   if (event->button() == Qt::LeftButton) pressed_ = controlAtWidgetPoint(event->position());
   event->accept();  // a click never passes on to what lies beneath
 }
@@ -168,63 +190,4 @@ void PaintedLayer::paintFocusMark(QPainter& painter, const PaintedControl& link)
   painter.setPen(QPen(colour, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(link.rect.adjusted(0, 0, -1, -1));
-}
-
-// While the layer has the focus, Tab and Shift+Tab step through its links;
-// past the last (or the first) the focus goes on along the window's order.
-bool PaintedLayer::focusNextPrevChild(bool next) {
-  if (!hasFocus()) return QWidget::focusNextPrevChild(next);
-  const std::vector<const PaintedControl*> order = links();
-  const auto at = std::ranges::find(order, focusedLink_);
-  if (at != order.end()) {
-    if (next && at + 1 != order.end()) {
-      focusLink(*(at + 1));
-      return true;
-    }
-    if (!next && at != order.begin()) {
-      focusLink(*(at - 1));
-      return true;
-    }
-  }
-  const bool moved = QWidget::focusNextPrevChild(next);
-  // The layer is the window's only stop: the focus wraps round its links.
-  if (hasFocus() && !order.empty()) focusLink(next ? order.front() : order.back());
-  return moved;
-}
-
-void PaintedLayer::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  const std::vector<const PaintedControl*> order = links();
-  if (order.empty()) return;
-  if (event->reason() == Qt::BacktabFocusReason) {
-    focusLink(order.back());
-  } else if (event->reason() == Qt::TabFocusReason || std::ranges::find(order, focusedLink_) == order.end()) {
-    focusLink(order.front());
-  } else {
-    focusLink(focusedLink_);  // back to the window: the same link again
-  }
-}
-
-void PaintedLayer::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  if (focusedLink_ != nullptr) updateDesignRect(focusedLink_->rect);
-}
-
-void PaintedLayer::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool follows = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-  if (follows && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusedLink() != nullptr) {
-    event->accept();
-    activate(*focusedLink_);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void PaintedLayer::focusLink(const PaintedControl* link) {
-  if (focusedLink_ != nullptr) updateDesignRect(focusedLink_->rect);
-  focusedLink_ = link;
-  if (link == nullptr) return;
-  updateDesignRect(link->rect);
-  announceFocus(*this, *link);
 }

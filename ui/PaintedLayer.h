@@ -11,9 +11,9 @@
 // to design pixels through its parent.
 //
 // The keyboard reaches the layer's links (painted controls with a Click
-// handler) after the screen's windowed controls: while the layer has the
-// focus, Tab and Shift+Tab step through its links in reading order, Enter or
-// Space follows the link, and the link shows a dotted focus mark.
+// handler) after the screen's windowed controls, each through its LinkStop:
+// Tab and Shift+Tab step through them in reading order, Enter or Space
+// follows the link, and the focused link shows a dotted focus mark.
 
 #include "media/Picture.h"
 #include "ui/LabelPainter.h"
@@ -28,6 +28,7 @@
 #include <vector>
 
 class EventSink;
+class LinkStop;
 
 struct PaintedControl {
   const ControlDef* definition = nullptr;
@@ -67,7 +68,12 @@ class PaintedLayer : public QWidget, public ModelPainted {
 
   // The links the keyboard reaches, in reading order.
   std::vector<const PaintedControl*> links() const;
-  // The link that shows the focus mark: the keyboard's, while the layer has the focus.
+  // Gives each link its stop in the keyboard's order, once; the stops in
+  // reading order.
+  const std::vector<LinkStop*>& makeLinkStops();
+  // The stop of a link, if it has one.
+  LinkStop* linkStop(const PaintedControl& link) const;
+  // The link that shows the focus mark: the one whose stop has the focus.
   const PaintedControl* focusedLink() const;
 
   // The topmost visible painted control under `point`, in design pixels
@@ -97,17 +103,12 @@ class PaintedLayer : public QWidget, public ModelPainted {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
   QColor fill() const { return fill_; }
 
  private:
   const PaintedControl* controlAtWidgetPoint(QPointF widgetPoint) const;
   void updatePointer(QPointF widgetPoint);
-  void focusLink(const PaintedControl* link);
   void paintFocusMark(QPainter& painter, const PaintedControl& link) const;
 
   EventSink& events_;
@@ -117,5 +118,5 @@ class PaintedLayer : public QWidget, public ModelPainted {
   std::deque<PaintedControl> controls_;  // list order: the first lies on top; stable references
   const PaintedControl* pressed_ = nullptr;
   const PaintedControl* hovered_ = nullptr;
-  const PaintedControl* focusedLink_ = nullptr;  // kept while the focus is elsewhere
+  std::vector<LinkStop*> linkStops_;
 };

@@ -1,6 +1,8 @@
 #include "ui/PaintedLayerAccessible.h"
 
+#include "media/bitmaps/BitmapPicture.h"
 #include "ui/ControlWidgets.h"
+#include "ui/LinkStop.h"
 #include "ui/PaintedControlAccessible.h"
 #include "ui/PaintedLayer.h"
 #include "ui/PictureBoxAccessible.h"
@@ -19,6 +21,8 @@ PaintedLayerAccessible::~PaintedLayerAccessible() {
 PaintedLayer* PaintedLayerAccessible::layer() const { return static_cast<PaintedLayer*>(widget()); }
 
 QAccessibleInterface* PaintedLayerAccessible::interfaceFor(const PaintedControl& control) const {
+  // A link the keyboard reaches is known by its stop, which the focus rests on.
+  if (LinkStop* stop = layer()->linkStop(control)) return QAccessible::queryAccessibleInterface(stop);
   auto found = painted_.find(&control);
   if (found == painted_.end()) {
     auto* made = new PaintedControlAccessible(layer(), control);
@@ -27,13 +31,39 @@ QAccessibleInterface* PaintedLayerAccessible::interfaceFor(const PaintedControl&
   return QAccessible::accessibleInterface(found->second);
 }
 
-// Lines say nothing, an image without a picture shows nothing, and a label
-// under a windowed control is never seen; every other visible control counts.
+namespace {
+
+// Labels are always opaque, and so is a bitmap without an alpha channel;
+// icons and metafiles let what lies beneath show through.
+bool isOpaque(const PaintedControl& control) {
+  if (control.definition->kind == ControlKind::Label) return true;
+  const auto* bitmap = dynamic_cast<const BitmapPicture*>(control.picture.get());
+  return bitmap != nullptr && !bitmap->image().hasAlphaChannel();
+}
+
+// A picture whose middle lies under an opaque painted control above it
+// shows at most an edge: the title screen's stock frames of the flag lie
+// under the animated one.
+bool liesUnderAnotherPicture(const PaintedLayer& layer, const PaintedControl& control) {
+  for (const PaintedControl& above : layer.controls()) {
+    if (&above == &control) return false;
+    if (above.visible && isOpaque(above) && above.rect.contains(control.rect.center())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Lines say nothing, an image without a picture shows nothing, a picture
+// under another is not seen, and a label under a windowed control is never
+// seen; every other visible control counts. A link always counts: the
+// keyboard reaches it.
 bool PaintedLayerAccessible::isShown(const PaintedControl& control) const {
   if (!control.visible || control.definition->kind == ControlKind::Line) return false;
   if (!control.isLink()) {
     if (control.definition->kind == ControlKind::Label && control.caption.isEmpty()) return false;
     if (control.definition->kind == ControlKind::Image && !control.picture) return false;
+    if (control.definition->kind == ControlKind::Image && liesUnderAnotherPicture(*layer(), control)) return false;
   }
   for (const QObject* child : layer()->children()) {
     const auto* widget = qobject_cast<const QWidget*>(child);
@@ -83,7 +113,7 @@ int PaintedLayerAccessible::indexOfChild(const QAccessibleInterface* child) cons
 // topmost takes the point, as it takes a click.
 QAccessibleInterface* PaintedLayerAccessible::childAt(int x, int y) const {
   for (QAccessibleInterface* face : children()) {
-    if (face->object() != nullptr && face->rect().contains(x, y)) return face;
+    if (dynamic_cast<const ModelPainted*>(face->object()) != nullptr && face->rect().contains(x, y)) return face;
   }
   const QPointF design = layer()->toDesign(layer()->mapFromGlobal(QPointF(x, y)));
   const PaintedControl* control = layer()->controlAt(design.toPoint());
@@ -95,6 +125,7 @@ namespace {
 QAccessibleInterface* screenAccessibleFactory(const QString&, QObject* object) {
   if (auto* layer = qobject_cast<PaintedLayer*>(object)) return new PaintedLayerAccessible(layer);
   if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new PictureBoxAccessible(box);
+  if (auto* stop = qobject_cast<LinkStop*>(object)) return new PaintedControlAccessible(&stop->layer(), stop->link(), stop);
   return nullptr;
 }
 
@@ -120,7 +151,6 @@ void announce(PaintedLayer& layer, const PaintedControl& control, QAccessible::E
 
 }  // namespace
 
-void announceFocus(PaintedLayer& layer, const PaintedControl& link) { announce(layer, link, QAccessible::Focus); }
 
 void announceNameChange(PaintedLayer& layer, const PaintedControl& label) {
   announce(layer, label, QAccessible::NameChanged);

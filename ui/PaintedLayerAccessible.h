@@ -38,7 +38,5 @@ class PaintedLayerAccessible final : public QAccessibleWidget {
 // accessibility framework; the first call does it, later calls nothing.
 void installScreenAccessibility();
 
-// Tells a screen reader that the keyboard is now on `link` of `layer`.
-void announceFocus(PaintedLayer& layer, const PaintedControl& link);
 // Tells a screen reader that a label of `layer` has a new caption.
 void announceNameChange(PaintedLayer& layer, const PaintedControl& label);

@@ -5,6 +5,9 @@
 #include "ui/PictureWords.h"
 
 #include <QAccessibleWidget>
+#include <QRectF>
+
+#include <vector>
 
 class PictureBoxWidget;
 
@@ -17,8 +20,10 @@ class PictureBoxAccessible final : public QAccessibleWidget, public ReadOnlyText
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   QString words() const override { return words_.text; }
-  QRect characterRect(int) const override { return rect(); }
+  // On a page, where the character is drawn; elsewhere the box.
+  QRect characterRect(int offset) const override;
 
  private:
   PictureWords words_;  // a picture box never changes its picture
+  mutable std::vector<QRectF> places_;  // found on first use
 };

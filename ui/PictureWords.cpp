@@ -26,8 +26,10 @@ QString ReadOnlyText::text(int startOffset, int endOffset) const {
   return all.mid(startOffset, endOffset - startOffset);
 }
 
+// Every text of the book is Italian: a screen reader picks its voice by
+// this attribute, whatever the desktop's language.
 QString ReadOnlyText::attributes(int, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = characterCount();
-  return {};
+  return QStringLiteral("language:it;");
 }

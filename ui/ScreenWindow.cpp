@@ -6,11 +6,13 @@
 #include "ui/ControlWidgets.h"
 #include "ui/DesignDesktop.h"
 #include "ui/EventSink.h"
+#include "ui/LinkStop.h"
 #include "ui/PaintedLayerAccessible.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -25,6 +27,14 @@ QString fromUtf8(std::string_view text) {
 QRect pixelRect(const ControlDef& control) {
   return {twipsToPixels(control.at.x), twipsToPixels(control.at.y), twipsToPixels(control.size.width),
           twipsToPixels(control.size.height)};
+}
+
+// The caption as a screen reader says the window's title: the separator the
+// title screen's caption ends with, and any trailing blank, left unsaid. The
+// title bar keeps the caption as designed.
+QString spokenTitle(QString caption) {
+  while (!caption.isEmpty() && (caption.back().isSpace() || caption.back() == u'-')) caption.chop(1);
+  return caption;
 }
 
 void paintWithColours(QWidget& widget, const QColor& back, const QColor& fore) {
@@ -47,6 +57,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   const std::string name(screenName(definition.id));
   setObjectName(QString::fromStdString(name));
   setWindowTitle(fromUtf8(definition.caption));
+  setAccessibleName(spokenTitle(fromUtf8(definition.caption)));
   setWindowIcon(pictures.icon(name + ".Icon"));
 
   clientArea_ = new ClientArea(events, this);
@@ -63,6 +74,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
   setKeyboardOrder();
   auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
   connect(fullScreen, &QShortcut::activated, this, [this] { events_.fullScreenToggleRequested(); });
+  addHistoryShortcuts();
 
   const int menuHeight = definition.menu.empty() ? 0 : menuBar()->sizeHint().height();
   clientArea_->setDesignSize(designClientArea(menuHeight));
@@ -72,6 +84,17 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibr
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+// Alt+Left and Alt+Right as in a browser, and the keyboards' own Back and
+// Forward keys.
+void ScreenWindow::addHistoryShortcuts() {
+  auto* back = new QShortcut(this);
+  back->setKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+  connect(back, &QShortcut::activated, this, [this] { events_.backRequested(); });
+  auto* forward = new QShortcut(this);
+  forward->setKeys({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+  connect(forward, &QShortcut::activated, this, [this] { events_.forwardRequested(); });
+}
 
 QSize ScreenWindow::designClientSize() const {
   return {twipsToPixels(definition_.designClientSize.width), twipsToPixels(definition_.designClientSize.height)};
@@ -228,10 +251,10 @@ void ScreenWindow::setKeyboardOrder() {
   }
   QWidget* last = keyboardOrder_.empty() ? nullptr : keyboardOrder_.back().second;
   for (PaintedLayer* layer : layers) {
-    if (layer->links().empty()) continue;
-    layer->setFocusPolicy(Qt::TabFocus);
-    if (last != nullptr) QWidget::setTabOrder(last, layer);
-    last = layer;
+    for (LinkStop* stop : layer->makeLinkStops()) {
+      if (last != nullptr) QWidget::setTabOrder(last, stop);
+      last = stop;
+    }
   }
 }
 
@@ -319,6 +342,19 @@ void ScreenWindow::showEvent(QShowEvent* event) {
       widget->setFocus(Qt::OtherFocusReason);
       break;
     }
+  }
+}
+
+// The controls leave the mouse's back and forward buttons to the window.
+void ScreenWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::BackButton) {
+    event->accept();
+    events_.backRequested();
+  } else if (event->button() == Qt::ForwardButton) {
+    event->accept();
+    events_.forwardRequested();
+  } else {
+    QMainWindow::mousePressEvent(event);
   }
 }
 

@@ -58,6 +58,7 @@ class ScreenWindow final : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void buildControls(std::span<const ControlDef> controls, PaintedLayer& container);
@@ -65,6 +66,7 @@ class ScreenWindow final : public QMainWindow {
   void buildWindowed(const ControlDef& control, PaintedLayer& container);
   void buildMenu(std::span<const ControlDef> items);
   void setKeyboardOrder();
+  void addHistoryShortcuts();
   std::optional<QCursor> pointerFor(const ControlDef& control) const;
   std::string itemName(const ControlDef& control, std::string_view property) const;
   QFont fontFor(const ControlDef& control) const;

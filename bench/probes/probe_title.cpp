@@ -65,8 +65,9 @@ int main(int argc, char* argv[]) {
   const bool memory = arguments.contains(QStringLiteral("--memory"));
   const bool memoryAll = arguments.contains(QStringLiteral("--memory-all"));
 
+  // Without a private folder the program runs unguarded, at once.
   const QString instanceFolder = singleInstanceFolder();
-  SingleInstance instance(instanceFolder, singleInstanceName(instanceFolder));
+  SingleInstance instance(instanceFolder, QString::fromLatin1(kSingleInstanceName));
   if (instance.claim() == SingleInstance::Claim::AlreadyRuns) return 1;  // never the benchmark's own doing
   QObject::connect(&instance, &SingleInstance::showRequested, &bringProgramWindowToFront);
   application.setQuitOnLastWindowClosed(false);

@@ -80,10 +80,46 @@ std::optional<MediaError> checkBitmapHeaders(std::span<const std::byte> data) {
   return checkExtents(file, info, data.size());
 }
 
+// Uncompressed 24-bit rows (every built-in photograph) need no decoder: each
+// pixel is blue, green, red, each row padded to four bytes. They are read
+// here, straight into the window's format, rather than through Qt's image
+// reader, which asks every image-format plugin about the file and converts
+// pixel by pixel through a general path several times slower.
+bool isTrueColourRows(const gdi::BitmapInfoHeader& info) {
+  return info.biBitCount == 24 && info.biCompression == gdi::Compression::Rgb;
+}
+
+void copyRow(const std::byte* from, int width, QRgb* to) {
+  for (int x = 0; x < width; ++x, from += 3) {
+    to[x] = qRgb(std::to_integer<int>(from[2]), std::to_integer<int>(from[1]), std::to_integer<int>(from[0]));
+  }
+}
+
+QImage readTrueColourRows(std::span<const std::byte> data) {
+  ByteReader reader(data);
+  const BitmapFileHeader file = readBitmapFileHeader(reader);
+  const gdi::BitmapInfoHeader info = gdi::readBitmapInfoHeader(reader);
+  const int width = info.biWidth;
+  const int height = static_cast<int>(std::llabs(std::int64_t{info.biHeight}));
+  const auto stride = gdi::dibRowStride(static_cast<std::uint64_t>(width), 24);
+  const bool bottomUp = info.biHeight > 0;
+  // The header checks have made sure that every row lies within the file.
+  const std::byte* rows = data.data() + file.bfOffBits;
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    const int stored = bottomUp ? height - 1 - y : y;
+    copyRow(rows + stride * static_cast<std::uint64_t>(stored), width, reinterpret_cast<QRgb*>(image.scanLine(y)));
+  }
+  return image;
+}
+
 }  // namespace
 
 MediaResult<QImage> decodeBitmapImage(std::span<const std::byte> file) {
   if (auto error = checkBitmapHeaders(file)) return *error;
+  ByteReader reader(file);
+  readBitmapFileHeader(reader);
+  if (isTrueColourRows(gdi::readBitmapInfoHeader(reader))) return readTrueColourRows(file);
   return readWithQt(file, "bmp");
 }
 

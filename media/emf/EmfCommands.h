@@ -34,6 +34,7 @@ struct LogicalBrush {
   QColor color{Qt::white};
   std::uint32_t hatch = 0;  // HS_* when hatched
   QImage pattern;           // pattern brushes
+  bool monochrome = false;  // `pattern` holds bits that take the text and background colours
 };
 
 struct LogicalFont {

@@ -30,6 +30,13 @@ double pixelsPerMillimetre(std::int32_t pixels, std::int32_t millimetres, std::o
   return static_cast<double>(pixels) / millimetres;
 }
 
+// A frame that shows less than this share of the bounds does not frame the
+// drawing. Writers that crop their drawing with the frame still show most
+// of it.
+constexpr double kFramedShareOfBounds = 0.25;
+
+double area(const QRectF& rect) { return rect.isValid() ? rect.width() * rect.height() : 0.0; }
+
 }  // namespace
 
 MediaResult<EmrHeader> readEmrHeader(ByteReader record) {
@@ -77,6 +84,15 @@ QRectF frameInDevicePixels(const EmrHeader& header) {
 QRectF boundsInDevicePixels(const EmrHeader& header) {
   const RectL& b = header.bounds;
   return QRectF(QPointF(b.left, b.top), QPointF(double(b.right) + 1.0, double(b.bottom) + 1.0));
+}
+
+QRectF pictureAreaInDevicePixels(const EmrHeader& header) {
+  const QRectF frame = frameInDevicePixels(header);
+  const RectL& b = header.bounds;
+  if (b.right < b.left || b.bottom < b.top) return frame;  // no bounds recorded
+  const QRectF bounds = boundsInDevicePixels(header);
+  if (area(frame.intersected(bounds)) >= kFramedShareOfBounds * area(bounds)) return frame;
+  return QRectF(bounds.topLeft(), frame.size());
 }
 
 QSize naturalSizeTwips(const EmrHeader& header) {

@@ -54,6 +54,14 @@ QRectF frameInDevicePixels(const EmrHeader& header);
 // to cover the last pixel).
 QRectF boundsInDevicePixels(const EmrHeader& header);
 
+// Where the picture lies in reference-device pixels: the frame, unless the
+// bounds (where the recording device saw the records draw) lie mostly
+// outside it; then the frame, at its own size, is moved onto the bounds'
+// top-left corner. Some writers store a frame at the origin while their
+// records draw at negative coordinates, and the frame alone would show an
+// empty corner of the drawing.
+QRectF pictureAreaInDevicePixels(const EmrHeader& header);
+
 // The frame converted from hundredths of a millimetre: value x 1440 / 2540.
 QSize naturalSizeTwips(const EmrHeader& header);
 

@@ -1,6 +1,8 @@
 // Parsers for the records that create, select and delete GDI objects.
 
+#include "media/gdi/BitmapInfoHeader.h"
 #include "media/gdi/GdiConstants.h"
+#include "media/gdi/MonoPattern.h"
 #include "media/emf/EmfLimits.h"
 #include "media/emf/EmfRecordParsers.h"
 
@@ -18,6 +20,17 @@ void addObject(CommandSink& out, std::uint32_t index, GdiObject object) {
   if (!usableIndex(index)) return;
   out.noteHandle(index);
   out.add(CreateObject{index, std::move(object)});
+}
+
+// A one-bit bitmap: a monochrome brush takes its colours from the context
+// only then; one of more bits keeps its own, as GDI makes a colour bitmap
+// of it.
+bool oneBitPerPixel(const RecordInput& in, const BitmapLocation& location) {
+  const auto info = in.slice(location.offBmi, location.cbBmi);
+  if (!info) return false;
+  ByteReader reader(*info);
+  const gdi::BitmapInfoHeader header = gdi::readBitmapInfoHeader(reader);
+  return reader.ok() && header.biBitCount == 1;
 }
 
 std::vector<double> userDashes(const LogPenEx& pen) {
@@ -75,8 +88,13 @@ ParseStatus parseCreatePatternBrush(RecordInput& in, CommandSink& out) {
   if (!fields.ok()) return kFieldsPastEnd;
   auto pattern = readRecordBitmap(in, out, location, usage);
   if (!pattern) return pattern.error().message;
+  LogicalBrush brush{gdi::BS_DIBPATTERNPT, Qt::black, 0, pattern->image};
+  if (in.type() == RecordType::CreateMonoBrush && oneBitPerPixel(in, location)) {
+    brush.pattern = gdi::monoPatternBits(pattern->image);
+    brush.monochrome = true;
+  }
   // A pattern that does not decode paints as a solid black brush.
-  addObject(out, index, LogicalBrush{gdi::BS_DIBPATTERNPT, Qt::black, 0, pattern->image});
+  addObject(out, index, std::move(brush));
   return std::nullopt;
 }
 

@@ -56,9 +56,9 @@ EmfPlayer::EmfPlayer(const EmfDocument& document, QPainter& painter, const QRect
     : document_(document),
       painter_(painter),
       base_(painter.transform()),
-      deviceToTarget_(mapRectOnto(frameInDevicePixels(document.header), target)),
+      deviceToTarget_(mapRectOnto(pictureAreaInDevicePixels(document.header), target)),
       pixelsPerMm_(devicePixelsPerMillimetre(document.header)),
-      clipBox_(frameInDevicePixels(document.header)),
+      clipBox_(pictureAreaInDevicePixels(document.header)),
       dc_(initialDeviceContext()),
       objects_(document.handleCount) {
   clipBox_.adjust(-clipBox_.width(), -clipBox_.height(), clipBox_.width(), clipBox_.height());

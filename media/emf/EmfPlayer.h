@@ -1,7 +1,8 @@
 #pragma once
 // Replays a parsed metafile onto a QPainter. The records draw in the
-// reference device's pixels; the frame rectangle in those pixels is mapped
-// onto a target rectangle of the painter, so the same commands paint a
+// reference device's pixels; the picture's area in those pixels (the frame,
+// where it frames the drawing: pictureAreaInDevicePixels) is mapped onto a
+// target rectangle of the painter, so the same commands paint a
 // window at natural size, a test image or a printed page at any scale.
 //
 // Geometry follows GDI's pixel model: a device coordinate names a pixel, so
@@ -25,7 +26,7 @@ namespace emf {
 
 class EmfPlayer {
  public:
-  // Plays `document` with its frame mapped onto `target` (painter
+  // Plays `document` with its picture area mapped onto `target` (painter
   // coordinates). The painter's state is left as it was found.
   static void play(const EmfDocument& document, QPainter& painter, const QRectF& target);
 
@@ -97,7 +98,7 @@ class EmfPlayer {
   QTransform base_;            // the painter's own transform on entry
   QTransform deviceToTarget_;  // reference-device pixels to painter coordinates
   QPointF pixelsPerMm_;
-  QRectF clipBox_;  // where clip shapes matter: the frame and as much again around it
+  QRectF clipBox_;  // where clip shapes matter: the picture area and as much again around it
   bool blendModes_ = false;
   bool rasterOps_ = false;
   DeviceContext dc_;
@@ -105,7 +106,8 @@ class EmfPlayer {
   std::vector<DeviceContext> saved_;
   gdi::HandleTable<GdiObject> objects_;
   bool pathOpen_ = false;
-  QPainterPath path_;  // device pixels
+  bool figureClosed_ = false;  // the path's last figure is closed: what follows starts a new one
+  QPainterPath path_;          // device pixels
 };
 
 }  // namespace emf

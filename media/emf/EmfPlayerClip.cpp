@@ -146,6 +146,7 @@ void EmfPlayer::operator()(const PathCommand& command) {
   switch (command.op) {
     case PathOp::Begin:
       pathOpen_ = true;
+      figureClosed_ = false;
       path_ = QPainterPath();
       break;
     case PathOp::End: pathOpen_ = false; break;
@@ -154,7 +155,9 @@ void EmfPlayer::operator()(const PathCommand& command) {
       path_ = QPainterPath();
       break;
     case PathOp::CloseFigure:
-      if (pathOpen_) path_.closeSubpath();
+      if (!pathOpen_) break;
+      path_.closeSubpath();
+      figureClosed_ = true;
       break;
     case PathOp::Flatten: break;  // curves are drawn as curves either way
     case PathOp::Widen:

@@ -4,6 +4,10 @@
 
 #include "media/emf/EmfPlayer.h"
 
+#include "media/gdi/HatchStyle.h"
+#include "media/gdi/MonoPattern.h"
+#include "media/gdi/PenDashes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,43 +17,6 @@ namespace {
 
 // Wider strokes than this (device pixels) cover any picture anyway.
 constexpr double kMaxPenWidth = 1e5;
-
-Qt::BrushStyle hatchStyle(std::uint32_t hatch) {
-  switch (hatch) {
-    case gdi::HS_HORIZONTAL: return Qt::HorPattern;
-    case gdi::HS_VERTICAL: return Qt::VerPattern;
-    case gdi::HS_FDIAGONAL: return Qt::FDiagPattern;
-    case gdi::HS_BDIAGONAL: return Qt::BDiagPattern;
-    case gdi::HS_CROSS: return Qt::CrossPattern;
-    default: return Qt::DiagCrossPattern;
-  }
-}
-
-// GDI's dash lengths in pen widths: the pixel patterns of one-pixel pens,
-// and the patterns of geometric pens.
-std::vector<qreal> standardDashes(std::uint32_t style, bool geometric) {
-  switch (style) {
-    case gdi::PS_DASH: return geometric ? std::vector<qreal>{3, 1} : std::vector<qreal>{18, 6};
-    case gdi::PS_DOT: return geometric ? std::vector<qreal>{1, 1} : std::vector<qreal>{3, 3};
-    case gdi::PS_DASHDOT: return geometric ? std::vector<qreal>{3, 1, 1, 1} : std::vector<qreal>{9, 6, 3, 6};
-    case gdi::PS_DASHDOTDOT:
-      return geometric ? std::vector<qreal>{3, 1, 1, 1, 1, 1} : std::vector<qreal>{9, 3, 3, 3, 3, 3};
-    case gdi::PS_ALTERNATE: return {1, 1};
-    default: return {};
-  }
-}
-
-// Qt wants an even number of positive entries; an odd GDI style repeats.
-QList<qreal> usableDashes(std::vector<qreal> dashes) {
-  if (dashes.size() % 2 == 1) dashes.insert(dashes.end(), dashes.begin(), dashes.end());
-  double total = 0;
-  for (qreal& d : dashes) {
-    d = std::isfinite(d) ? std::clamp(d, 0.1, 1e6) : 1.0;
-    total += d;
-  }
-  if (total < 1) return {};
-  return QList<qreal>(dashes.begin(), dashes.end());
-}
 
 Qt::PenCapStyle capStyle(std::uint32_t style) {
   switch (style & gdi::PS_ENDCAP_MASK) {
@@ -91,11 +58,11 @@ std::optional<QPen> EmfPlayer::qtPen() const {
   pen.setMiterLimit(dc_.miterLimit / 2);
   const bool geometric = (logical.style & gdi::PS_GEOMETRIC) != 0;
   if (!geometric && width > 1.5) return pen;  // wide CreatePen pens are always solid
-  std::vector<qreal> dashes = standardDashes(style, geometric);
+  std::vector<double> dashes = gdi::standardDashes(style, geometric);
   if (style == gdi::PS_USERSTYLE) {
     for (const double entry : logical.userDashes) dashes.push_back((geometric ? entry * scale : entry) / width);
   }
-  if (const QList<qreal> pattern = usableDashes(std::move(dashes)); !pattern.isEmpty()) pen.setDashPattern(pattern);
+  if (const QList<qreal> pattern = gdi::usableDashes(std::move(dashes)); !pattern.isEmpty()) pen.setDashPattern(pattern);
   return pen;
 }
 
@@ -103,12 +70,13 @@ std::optional<QBrush> EmfPlayer::qtBrush(const LogicalBrush& brush) const {
   const QColor colour = ropColour(brush.color, dc_.rop2);
   switch (brush.style) {
     case gdi::BS_NULL: return std::nullopt;
-    case gdi::BS_HATCHED: return QBrush(colour, hatchStyle(brush.hatch));
+    case gdi::BS_HATCHED: return QBrush(colour, gdi::hatchBrushStyle(brush.hatch));
     case gdi::BS_PATTERN:
     case gdi::BS_DIBPATTERN:
     case gdi::BS_DIBPATTERNPT:
-      if (!brush.pattern.isNull()) return QBrush(brush.pattern);
-      return QBrush(colour);
+      if (brush.pattern.isNull()) return QBrush(colour);
+      if (brush.monochrome) return QBrush(gdi::colouredMonoPattern(brush.pattern, dc_.textColour, dc_.backgroundColour));
+      return QBrush(brush.pattern);
     default: return QBrush(colour);
   }
 }

@@ -22,11 +22,30 @@ double ellipseAngle(const QRectF& box, QPointF p) {
 
 bool samePoint(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6; }
 
+// Appends `figure`'s elements to `path` one by one; when `continues`, its
+// first point joins the figure `path` stands in. QPainterPath::connectPath
+// is not used: after a MOVETOEX it drops that move and joins two figures
+// with a straight edge.
+void appendFigure(QPainterPath& path, const QPainterPath& figure, bool continues) {
+  for (int i = 0; i < figure.elementCount(); ++i) {
+    const QPainterPath::Element& e = figure.elementAt(i);
+    if (e.isMoveTo()) {
+      if (i > 0 || !continues) path.moveTo(e);
+    } else if (e.isLineTo()) {
+      path.lineTo(e);
+    } else if (e.isCurveTo() && i + 2 < figure.elementCount()) {
+      path.cubicTo(e, figure.elementAt(i + 1), figure.elementAt(i + 2));
+      i += 2;
+    }
+  }
+}
+
 }  // namespace
 
 void EmfPlayer::drawClosedShape(const QPainterPath& devicePath) {
   if (pathOpen_) {
-    path_.addPath(devicePath);
+    appendFigure(path_, devicePath, false);
+    figureClosed_ = true;
     return;
   }
   paintShape(devicePath, true, true);
@@ -37,14 +56,12 @@ void EmfPlayer::drawOpenFigure(const QPainterPath& devicePath) {
     paintShape(devicePath, false, true);
     return;
   }
-  // In a path bracket a figure that starts where the path stands goes on
-  // with the same subpath.
-  if (path_.elementCount() > 0 && devicePath.elementCount() > 0 &&
-      samePoint(path_.currentPosition(), devicePath.elementAt(0))) {
-    path_.connectPath(devicePath);
-  } else {
-    path_.addPath(devicePath);
-  }
+  // In a path bracket a figure that starts where the open figure stands
+  // goes on with it; after CLOSEFIGURE, GDI starts a new figure.
+  const bool continues = path_.elementCount() > 0 && devicePath.elementCount() > 0 && !figureClosed_ &&
+                         samePoint(path_.currentPosition(), devicePath.elementAt(0));
+  appendFigure(path_, devicePath, continues);
+  figureClosed_ = false;
 }
 
 QPainterPath EmfPlayer::boxPath(BoxShape shape, const RectL& box) const {
@@ -92,7 +109,9 @@ QPainterPath EmfPlayer::arcPath(const DrawArc& arc) const {
 
 void EmfPlayer::operator()(const MoveTo& command) {
   dc_.position = command.to;
-  if (pathOpen_) path_.moveTo(toDevice(command.to));
+  if (!pathOpen_) return;
+  path_.moveTo(toDevice(command.to));
+  figureClosed_ = false;
 }
 
 void EmfPlayer::operator()(const LineTo& command) {

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
-constexpr std::uint32_t kMaxTicks = std::numeric_limits<std::int32_t>::max();
+// The longest piece: the largest delta four bytes can hold. Left-out events
+// give their deltas to the next event written, so a cap on the piece's ticks
+// is what keeps every delta of the clean file within four bytes, which is all
+// a reader (this one included) takes.
+constexpr std::uint32_t kMaxTicks = 0x0FFFFFFF;
 constexpr std::size_t kMaxTracks = 256;
 
 // A variable-length quantity: at most four bytes.
@@ -43,16 +47,36 @@ class Writer {
   void u32be(std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) byte(static_cast<std::uint8_t>(value >> shift));
   }
+  // At most four bytes: values up to kMaxTicks.
   void variableLength(std::uint32_t value) {
-    std::array<std::uint8_t, 5> groups{};
+    std::array<std::uint8_t, 4> groups{};
     int count = 0;
     do {
       groups[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(value & 0x7Fu);
       value >>= 7;
-    } while (value != 0 && count < 5);
+    } while (value != 0 && count < 4);
     while (count-- > 0) byte(static_cast<std::uint8_t>(groups[static_cast<std::size_t>(count)] | (count > 0 ? 0x80u : 0u)));
   }
   std::vector<std::byte> out;
+};
+
+// What the piece may still hold: events written into the clean file, in all
+// and at any one tick (over all tracks). A track stops at the first event the
+// piece has no room for, as at a cut.
+class EventBudget {
+ public:
+  bool take(std::uint32_t tick) {
+    if (left_ == 0) return false;
+    std::size_t& atTick = perTick_[tick];
+    if (atTick == kMaxMidiEventsPerTick) return false;
+    ++atTick;
+    --left_;
+    return true;
+  }
+
+ private:
+  std::size_t left_ = kMaxMidiEvents;
+  std::unordered_map<std::uint32_t, std::size_t> perTick_;
 };
 
 struct TrackResult {
@@ -81,9 +105,9 @@ int dataBytesOfSystemStatus(std::uint8_t status) {
   }
 }
 
-// Reads events until the End of Track or the first thing that cannot be read;
-// what was read before stays.
-TrackResult readTrack(ByteReader track) {
+// Reads events until the End of Track, the first thing that cannot be read or
+// the first event beyond the budget; what was read before stays.
+TrackResult readTrack(ByteReader track, EventBudget& budget) {
   TrackResult result;
   std::uint32_t tick = 0;
   std::uint32_t pendingDelta = 0;  // of events left out
@@ -99,8 +123,13 @@ TrackResult readTrack(ByteReader track) {
       if (!length) break;
       const auto data = track.bytes(*length);
       if (!track.ok()) break;
+      if (type == 0x2F) {  // End of Track: written below, after its own delta
+        tick += *delta;
+        pendingDelta += *delta;
+        break;
+      }
+      if (!budget.take(tick + *delta)) break;
       tick += *delta;
-      if (type == 0x2F) break;  // End of Track: written below
       result.events.variableLength(pendingDelta + *delta);
       pendingDelta = 0;
       result.events.byte(0xFF);
@@ -136,7 +165,7 @@ TrackResult readTrack(ByteReader track) {
       continue;
     }
     for (; dataRead < dataBytesOf(status); ++dataRead) data[static_cast<std::size_t>(dataRead)] = track.u8();
-    if (!track.ok() || data[0] >= 0x80 || data[1] >= 0x80) break;
+    if (!track.ok() || data[0] >= 0x80 || data[1] >= 0x80 || !budget.take(tick + *delta)) break;
     runningStatus = status;
     tick += *delta;
     result.events.variableLength(pendingDelta + *delta);
@@ -172,6 +201,7 @@ MediaResult<MidiPiece> readStandardMidi(std::span<const std::byte> file) {
   MidiPiece piece;
   piece.division = division;
   std::vector<TrackResult> tracks;
+  EventBudget budget;
   while (reader.remaining() >= 8 && tracks.size() < kMaxTracks) {
     const auto tag = reader.bytes(4);
     const std::uint32_t length = be32();
@@ -179,7 +209,7 @@ MediaResult<MidiPiece> readStandardMidi(std::span<const std::byte> file) {
     const std::size_t available = std::min<std::size_t>(length, reader.remaining());
     ByteReader chunk = reader.sub(available);
     if (!fourCharacters(tag, "MTrk")) continue;  // unknown chunks are skipped
-    tracks.push_back(readTrack(chunk));
+    tracks.push_back(readTrack(chunk, budget));
   }
   if (tracks.empty()) return MediaError{"MIDI: no track"};
 

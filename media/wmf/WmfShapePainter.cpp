@@ -1,5 +1,7 @@
 #include "media/wmf/WmfShapePainter.h"
 
+#include "media/gdi/HatchStyle.h"
+#include "media/gdi/PenDashes.h"
 #include "media/gdi/RasterOp.h"
 
 #include <QPainter>
@@ -19,16 +21,6 @@ using Paint = gdi::RasterPlan::Paint;
 // Wider pens only cost the stroker time: nothing a picture shows needs them.
 constexpr double kMaxPenWidth = 1e5;
 
-Qt::PenStyle dashStyle(std::uint16_t style) {
-  switch (style) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-  }
-}
-
 Qt::PenCapStyle capStyle(std::uint16_t penStyle) {
   switch (penStyle & PenStyle::EndCapMask) {
     case PenStyle::EndCapSquare: return Qt::SquareCap;
@@ -45,18 +37,6 @@ Qt::PenJoinStyle joinStyle(std::uint16_t penStyle) {
   }
 }
 
-Qt::BrushStyle hatchStyle(std::uint16_t hatch) {
-  switch (hatch) {
-    case 0: return Qt::HorPattern;
-    case 1: return Qt::VerPattern;
-    case 2: return Qt::FDiagPattern;
-    case 3: return Qt::BDiagPattern;
-    case 4: return Qt::CrossPattern;
-    case 5: return Qt::DiagCrossPattern;
-    default: return Qt::SolidPattern;
-  }
-}
-
 // Pen widths are logical units along x; as in GDI the thinnest pen is one
 // pixel (one painter unit) at any scale.
 QPen qtPen(const PenObject& pen, double scaleX) {
@@ -64,8 +44,13 @@ QPen qtPen(const PenObject& pen, double scaleX) {
   if (style == PenStyle::Null) return QPen(Qt::NoPen);
   const double width = std::min(std::max(std::abs(pen.width * scaleX), 1.0), kMaxPenWidth);
   QPen result(pen.colorRef.toQColor(), width);
-  // GDI draws dashes and dots only with pens one pixel wide.
-  if (width < 1.5) result.setStyle(dashStyle(style));
+  // GDI draws dashes and dots only with pens one pixel wide, in its pixel
+  // patterns.
+  if (width < 1.5) {
+    if (const QList<qreal> dashes = gdi::usableDashes(gdi::standardDashes(style, false)); !dashes.isEmpty()) {
+      result.setDashPattern(dashes);
+    }
+  }
   result.setCapStyle(capStyle(pen.penStyle));
   result.setJoinStyle(joinStyle(pen.penStyle));
   return result;
@@ -108,6 +93,14 @@ void paintShape(const PaintTarget& target, const DeviceContext& dc, const Logica
   if (isHatched(brush) && dc.opaqueBackground) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(dc.bkColour);
+    draw(painter);
+  }
+  if (pen.style() == Qt::CustomDashLine && dc.opaqueBackground) {
+    QPen gaps = pen;  // opaque mode fills the gaps of styled lines
+    gaps.setStyle(Qt::SolidLine);
+    gaps.setColor(dc.bkColour);
+    painter.setPen(gaps);
+    painter.setBrush(Qt::NoBrush);
     draw(painter);
   }
   painter.setPen(pen);
@@ -155,7 +148,7 @@ QBrush qtBrush(const BrushValue& brush) {
   const QColor colour = brush.logBrush.colorRef.toQColor();
   switch (brush.logBrush.brushStyle) {
     case BrushStyle::Null: return QBrush();
-    case BrushStyle::Hatched: return QBrush(colour, hatchStyle(brush.logBrush.brushHatch));
+    case BrushStyle::Hatched: return QBrush(colour, gdi::hatchBrushStyle(brush.logBrush.brushHatch));
     case BrushStyle::DibPattern:
     case BrushStyle::DibPatternPt: return brush.pattern.isNull() ? QBrush(colour) : QBrush(brush.pattern);
     default: return QBrush(colour);

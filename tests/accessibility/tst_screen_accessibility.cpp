@@ -156,8 +156,12 @@ class ScreenAccessibilityTest : public QObject {
   void everyControlHasItsRoleAndName() {
     QFETCH(ScreenId, screen);
     ScreenWindow& window = open(screen);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
-             fromUtf8(window.definition().caption));
+    // The window by its caption, without a trailing blank; the title
+    // screen's trailing separator is left unsaid too (its own test).
+    if (screen != ScreenId::frmTitolo) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+               fromUtf8(window.definition().caption).trimmed());
+    }
     const std::vector<QAccessibleInterface*> tree = treeOf(window);
     QVERIFY(!tree.empty());
     const auto findFace = [&](const QRect& onScreen, const QString& name) -> QAccessibleInterface* {
@@ -176,6 +180,7 @@ class ScreenAccessibilityTest : public QObject {
       const bool label = definition.kind == ControlKind::Label;
       if (!control->isLink() && (label ? control->caption.isEmpty() : !control->picture)) continue;
       if (screen == ScreenId::frmConsumoItalia && name == "Label1") continue;  // under a frame, never seen
+      if (screen == ScreenId::frmTitolo && name == "imgBandiera02") continue;  // under the animated flag
       const QString expectedName = label ? control->caption : control->description;
       QVERIFY2(!expectedName.isEmpty(), qPrintable(name + " has no name"));
       QAccessibleInterface* face = findFace(global(window.controlRect(definition.name)), expectedName);
@@ -205,6 +210,17 @@ class ScreenAccessibilityTest : public QObject {
     // The label under the frame is never seen, so never read.
     if (screen == ScreenId::frmConsumoItalia)
       QVERIFY(findFace(global(window.controlRect("Label1")), "Label1") == nullptr);
+    // The title's flag is one picture: the stock frame that the animation
+    // covers is not read beside it, whichever frame the animation shows.
+    if (screen == ScreenId::frmTitolo) {
+      const QString flatFlag = registry_->screen(screen).window().clientArea().find("imgBandiera02")->description;
+      for (int tick = 0; tick < 3; ++tick) {
+        QTest::qWait(310);
+        QVERIFY2(std::ranges::none_of(treeOf(window), [&](QAccessibleInterface* face) {
+          return face->text(QAccessible::Name) == flatFlag;
+        }), qPrintable(flatFlag));
+      }
+    }
     for (const ControlDef& control : window.definition().controls) {
       if (control.kind != ControlKind::Button && control.kind != ControlKind::CheckBox) continue;
       // The toolkit gives a check box the rectangle its click takes.
@@ -440,6 +456,105 @@ class ScreenAccessibilityTest : public QObject {
     if (!words.isEmpty() && role == QAccessible::Document)
       QVERIFY2(text.startsWith(words.front()), qPrintable(text.left(100)));
     for (const QString& word : words) QVERIFY2(text.contains(word), qPrintable(text.left(300)));
+  }
+
+  // A reader follows a page line by line where it is drawn: every
+  // character of its first and its last line reports a box on that line's
+  // ink, one line below the other; reading by line gives every line.
+  void pageCharactersLieWhereTheyAreDrawn_data() {
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("history page") << ScreenId::frmStoria << "Image1";
+    QTest::newRow("processing page, its top above the client area") << ScreenId::frmMetodiLavorazione << "Image1";
+    QTest::newRow("a page in a picture box") << ScreenId::frmTecnicaCulturale << "Picture1";
+  }
+
+  void pageCharactersLieWhereTheyAreDrawn() {
+    QFETCH(ScreenId, screen);
+    QFETCH(QString, image);
+    ScreenWindow& window = open(screen);
+    QAccessibleInterface* face = nullptr;
+    if (QWidget* box = window.controlWidget(image.toStdString())) {
+      face = QAccessible::queryAccessibleInterface(box);
+    } else {
+      const QRect rect = window.controlRect(image.toStdString());
+      const QRect onScreen(window.clientArea().mapToGlobal(rect.topLeft()), rect.size());
+      for (QAccessibleInterface* candidate : treeOf(window)) {
+        if (candidate->rect() == onScreen && candidate->role() == QAccessible::Document) face = candidate;
+      }
+    }
+    QVERIFY(face != nullptr && face->textInterface() != nullptr);
+    QAccessibleTextInterface& text = *face->textInterface();
+    const QStringList lines = text.text(0, -1).split(u'\n');
+    QVERIFY(lines.size() > 2);
+    const QImage shot = window.clientArea().grab().toImage();
+    const auto local = [&](const QRect& global) {
+      return QRect(window.clientArea().mapFromGlobal(global.topLeft()), global.size());
+    };
+    const auto inkIn = [&](const QRect& box) {
+      int dark = 0;
+      for (int y = std::max(0, box.top()); y <= std::min(shot.height() - 1, box.bottom()); ++y) {
+        for (int x = std::max(0, box.left()); x <= std::min(shot.width() - 1, box.right()); ++x) {
+          dark += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+        }
+      }
+      return dark;
+    };
+    const QRect shown = local(face->rect()).intersected(shot.rect());
+    int start = 0;
+    std::vector<QRect> lineBoxes;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+      const QString& line = lines[index];
+      int lineStart = -1;
+      int lineEnd = -1;
+      QString read = text.textAtOffset(start, QAccessible::LineBoundary, &lineStart, &lineEnd);
+      if (read.endsWith(u'\n')) read.chop(1);
+      QCOMPARE(read, line);
+      if (index == 0 || index == lines.size() - 1) {
+        QRect lineBox;
+        int inked = 0;
+        int visible = 0;
+        for (int offset = start; offset < start + line.size(); ++offset) {
+          if (line[offset - start].isSpace()) continue;
+          const QRect box = local(text.characterRect(offset));
+          // A picture box cuts its page at its edge: what lies beyond is not seen.
+          if (!shown.contains(box.center())) continue;
+          QVERIFY2(shot.rect().contains(box), qPrintable(QStringLiteral("line %1 at %2,%3").arg(index).arg(box.x()).arg(box.y())));
+          ++visible;
+          inked += inkIn(box) > 0 ? 1 : 0;
+          lineBox = lineBox.united(box);
+        }
+        QVERIFY(visible > 0);
+        QVERIFY2(inked * 10 >= visible * 9, qPrintable(QStringLiteral("line %1: %2 of %3 on ink").arg(index).arg(inked).arg(visible)));
+        QVERIFY(lineBox.height() < shot.height() / 10);  // one line, not the page
+        lineBoxes.push_back(lineBox);
+      }
+      start += static_cast<int>(line.size()) + 1;
+    }
+    QVERIFY(lineBoxes.front().bottom() < lineBoxes.back().top());
+  }
+
+  // The book's texts say they are Italian, whatever the desktop's language.
+  void textsCarryTheItalianLanguage() {
+    ScreenWindow& window = open(ScreenId::frmStoria);
+    int texts = 0;
+    for (QAccessibleInterface* face : treeOf(window)) {
+      if (face->textInterface() == nullptr || face->object() != nullptr) continue;
+      int start = -1;
+      int end = -1;
+      QVERIFY(face->textInterface()->attributes(0, &start, &end).contains(QStringLiteral("language:it")));
+      ++texts;
+    }
+    QVERIFY(texts > 0);
+  }
+
+  // The title is said without the separator its caption ends with; the
+  // title bar keeps the caption.
+  void theTitleIsSaidWithoutItsTrailingSeparator() {
+    ScreenWindow& window = open(ScreenId::frmTitolo);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+             QString("Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione"));
+    QVERIFY(window.windowTitle().endsWith(" -"));
   }
 };
 

@@ -27,6 +27,20 @@ QByteArray cMajorScale() {
   return events;
 }
 
+// `count` notes struck at once, in running status after the first.
+QByteArray chord(int count) {
+  QByteArray events = bytes({0x00, 0x90, 0x30, 0x40});
+  for (int i = 1; i < count; ++i) events += bytes({0x00, 0x30 + i % 64, 0x40});
+  return events;
+}
+
+// `count` events a tick apart: notes struck and ended in turn.
+QByteArray eventsTickByTick(int count) {
+  QByteArray events = bytes({0x01, 0x90, 0x40, 0x40});
+  for (int i = 1; i < count; ++i) events += bytes({0x01, 0x40, i % 2 == 0 ? 0x40 : 0x00});
+  return events;
+}
+
 QByteArray oneTrack(const QByteArray& events) {
   return midiHeader(0, 1, 96) + midiTrack(events + bytes({0x00, 0xFF, 0x2F, 0x00}));
 }
@@ -94,6 +108,33 @@ class StandardMidiTest : public QObject {
                                      << -1 << 0;
     QTest::newRow("track length beyond 4 GB claimed")
         << midiHeader(1, 1, 96) + midiTrack(twoNotes, int(0xFFFFFFF0)) << 192 << 2;
+    // The closing rest is part of the piece, in the clean file as well.
+    QTest::newRow("End of Track after a rest")
+        << midiHeader(0, 1, 96) + midiTrack(twoNotes.chopped(4) + bytes({0x60, 0xFF, 0x2F, 0x00})) << 288 << 2;
+    QTest::newRow("rests before End of Track in two tracks")
+        << midiHeader(1, 2, 96) + midiTrack(twoNotes.chopped(4) + bytes({0x81, 0x40, 0xFF, 0x2F, 0x00})) +
+               midiTrack(bytes({0x83, 0x00, 0xFF, 0x2F, 0x00}))
+        << 384 << 2;
+    // Left-out events hand their deltas on; two of 2^27 ticks add up past
+    // what four bytes hold. The piece ends at the longest a delta can reach.
+    QTest::newRow("left-out deltas past four bytes")
+        << midiHeader(0, 1, 96) + midiTrack(twoNotes.chopped(4) + bytes({0xC0, 0x80, 0x80, 0x00, 0xF0, 0x01, 0xF7,  //
+                                                                           0xC0, 0x80, 0x80, 0x00, 0xF0, 0x01, 0xF7,  //
+                                                                           0x00, 0x90, 0x45, 0x40, 0x00, 0xFF, 0x2F,
+                                                                           0x00}))
+        << 192 + (1 << 27) << 2;
+    // The player's work is bounded: beyond the limits the piece stops with
+    // what it has. A first note gives the piece a length.
+    const QByteArray firstNote = bytes({0x00, 0x90, 0x40, 0x40, 0x60, 0x40, 0x00});
+    const int perTick = int(kMaxMidiEventsPerTick);
+    QTest::newRow("more notes at one tick than the limit")
+        << oneTrack(firstNote + chord(perTick + 500)) << 96 << perTick;  // the note's end shares the tick
+    QTest::newRow("the limit at one tick over two tracks")
+        << midiHeader(1, 2, 96) + midiTrack(firstNote + chord(perTick / 2)) +
+               midiTrack(bytes({0x60}) + chord(perTick).mid(1))
+        << 96 << perTick;
+    QTest::newRow("more events in all than the limit")
+        << oneTrack(eventsTickByTick(int(kMaxMidiEvents) + 10)) << int(kMaxMidiEvents) << int(kMaxMidiEvents) / 2;
   }
 
   void readsWhatCanBeRead() {

@@ -5,6 +5,7 @@
 
 #include "media/ByteReader.h"
 #include "media/MediaResult.h"
+#include "media/midi/StandardMidiFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -201,6 +202,31 @@ class AnthemFileTest : public QObject {
     QVERIFY2(file.ok(), file.ok() ? "" : file.error().message.c_str());
     const double seconds = secondsAt(file->tracks.front().endTick, file.value());
     QVERIFY2(seconds >= 45 && seconds <= 120, qPrintable(QString("plays for %1 s").arg(seconds)));
+  }
+
+  // The player is handed the clean file, not this one: it must end where the
+  // piece ends, its closing rest included, or the player ends early and the
+  // loop waits on the player's grace period instead of the piece.
+  void cleanFileLastsAsLongAsThePiece() {
+    const QByteArray bytes = readAll(kAnthemFile);
+    const auto file = readMidiFile(bytes);
+    QVERIFY2(file.ok(), file.ok() ? "" : file.error().message.c_str());
+    const auto piece = readStandardMidi(std::as_bytes(std::span(bytes.constData(), std::size_t(bytes.size()))));
+    QVERIFY2(piece.ok(), piece.ok() ? "" : piece.error().message.c_str());
+    QCOMPARE(std::int64_t{piece->lengthTicks}, file->tracks.front().endTick);
+    QCOMPARE(piece->noteCount, [&] {
+      int notes = 0;
+      for (const Track& track : file->tracks) notes += track.noteOns;
+      return notes;
+    }());
+    const QByteArray cleanBytes(reinterpret_cast<const char*>(piece->cleanFile.data()),
+                                qsizetype(piece->cleanFile.size()));
+    const auto clean = readMidiFile(cleanBytes);
+    QVERIFY2(clean.ok(), clean.ok() ? "" : clean.error().message.c_str());
+    QCOMPARE(clean->tracks.size(), file->tracks.size());
+    for (std::size_t i = 0; i < clean->tracks.size(); ++i) {
+      QCOMPARE(clean->tracks[i].endTick, file->tracks[i].endTick);
+    }
   }
 
   void compilerRejectsBadNoteList_data() {

@@ -137,6 +137,7 @@ class ChartCompilerTest : public QObject {
   void sliceAnglesFollowValues();
   void columnHeightsFollowValues_data();
   void columnHeightsFollowValues();
+  void gridlinesStopShortOfValues();
   void faultsNameFileAndLine_data();
   void faultsNameFileAndLine();
   void cutChartsFailCleanly();
@@ -268,6 +269,47 @@ void ChartCompilerTest::columnHeightsFollowValues() {
                qPrintable(QStringLiteral("height %1 for %2 on a %3 range").arg(heightOf(fronts[static_cast<std::size_t>(i)])).arg(values[i]).arg(range)));
     }
   }
+}
+
+// A value written just under a gridline's height stands where the gridline
+// runs along the back wall: the line breaks off around its figures.
+void ChartCompilerTest::gridlinesStopShortOfValues() {
+  const QString text = QStringLiteral(
+      "kind: columns3d\nframe: 12000 x 8000\nvalue-labels: on\nfont: Arial, 9\n"
+      "scale-min: 0\nscale-max: 40\nscale-step: 10\ncategories: 1 | 2 | 3\n"
+      "series: Serie | #FF0000 | 29,5 | 19,5 | 9,5\n");
+  const emf::EmfDocument document = parsed(compiled(text));
+  std::vector<std::pair<QPoint, QPoint>> lines;
+  std::vector<QRect> figures;
+  QPoint pen;
+  for (const emf::Command& command : document.commands) {
+    if (const auto* move = std::get_if<emf::MoveTo>(&command)) pen = move->to;
+    if (const auto* line = std::get_if<emf::LineTo>(&command)) {
+      lines.emplace_back(pen, line->to);
+      pen = line->to;
+    }
+    if (const auto* drawn = std::get_if<emf::DrawText>(&command)) {
+      if (!drawn->text.endsWith(QStringLiteral(",5"))) continue;
+      int width = 0;
+      for (const std::int32_t step : drawn->dx) width += step;
+      // The figures' height at 9 points (12 pixels) below the reference point.
+      figures.emplace_back(drawn->reference + QPoint(0, 2), QSize(width, 9));
+    }
+  }
+  QCOMPARE(figures.size(), std::size_t{3});
+  int crossingHeights = 0;
+  for (const QRect& figure : figures) {
+    for (const auto& [from, to] : lines) {
+      if (from.y() != to.y() || from.y() < figure.top() || from.y() > figure.bottom()) continue;
+      ++crossingHeights;
+      const int left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
+      QVERIFY2(right < figure.left() || left > figure.right(),
+               qPrintable(QStringLiteral("a line at y %1 from x %2 to %3 crosses the value at %4,%5")
+                              .arg(from.y()).arg(left).arg(right).arg(figure.left()).arg(figure.top())));
+    }
+  }
+  // Each value does stand at a gridline's height.
+  QVERIFY(crossingHeights >= 3);
 }
 
 void ChartCompilerTest::faultsNameFileAndLine_data() {

@@ -21,6 +21,10 @@ namespace {
 constexpr char kDiscSvg[] =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
     "<circle cx='5' cy='5' r='4' fill='#0000ff' stroke='#ffffff'/></svg>";
+// A curve whose smooth segment has an end point but no control point.
+constexpr char kBrokenPathSvg[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+    "<path d='M0,10 C2,8 3,5 5,3 S7,0' stroke='#000000' fill='none'/></svg>";
 constexpr char kRedSvg[] =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
     "<rect width='10' height='10' fill='#ff0000'/></svg>";
@@ -35,6 +39,7 @@ class Assets {
   Assets() {
     write(QStringLiteral("disc.svg"), kDiscSvg);
     write(QStringLiteral("red.svg"), kRedSvg);
+    write(QStringLiteral("broken.svg"), kBrokenPathSvg);
   }
   QString root() const { return dir_.path(); }
   void write(const QString& name, const QByteArray& bytes) {
@@ -68,6 +73,7 @@ class ContentCompilerTest : public QObject {
   void buildsEachKindAtItsSize();
   void rejectsAnItemOfAnotherSize_data();
   void rejectsAnItemOfAnotherSize();
+  void rejectsAPictureItsReaderWarnsAbout();
   void storesSharedImagesOnce();
   void buildsTheSameBytesTwice();
   void projectManifestListsEveryItem();
@@ -148,6 +154,18 @@ void ContentCompilerTest::rejectsAnItemOfAnotherSize() {
   const auto bundle = build({line}, assets);
   QVERIFY(!bundle);
   QVERIFY2(QString::fromStdString(bundle.error().message).startsWith(expected), bundle.error().message.c_str());
+}
+
+// Qt draws the rest of the drawing and only warns; the build stops instead.
+void ContentCompilerTest::rejectsAPictureItsReaderWarnsAbout() {
+  const Assets assets;
+  const auto bundle = build({manifestLine("frmA.Image1.Picture", "bitmap", "10x10px", "150x150", "a", "red.svg"),
+                             manifestLine("frmA.Image2.Picture", "bitmap", "10x10px", "150x150", "b", "broken.svg")},
+                            assets);
+  QVERIFY(!bundle);
+  const QString message = QString::fromStdString(bundle.error().message);
+  QVERIFY2(message.startsWith("frmA.Image2.Picture (manifest line 2): qt.svg: "), qPrintable(message));
+  QVERIFY2(message.contains("Invalid path data"), qPrintable(message));
 }
 
 void ContentCompilerTest::storesSharedImagesOnce() {

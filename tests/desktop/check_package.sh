@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a technician meets it (run by .ci/run, as root; it
 # installs and removes the package on this machine): lintian finds no error;
-# apt-get installs it with its dependencies; the program starts from the Exec
+# it states the size its files take; apt-get installs it with its dependencies; the program starts from the Exec
 # line of the installed desktop entry and shows its title window with the
 # anthem playing; apt-get remove leaves none of its files behind.
 #   check_package.sh olio_<version>_<arch>.deb
@@ -17,6 +17,16 @@ package_status() { dpkg-query -W -f='${db:Status-Status}' olio 2>/dev/null || tr
 echo "Package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+
+# The size it states is what its files take: each file's size in KiB rounded
+# up, 1 KiB for each folder and link.
+stated="$(dpkg-deb -f "$deb" Installed-Size)"
+true_size="$(dpkg-deb --contents "$deb" | awk '
+  /^-/ { kib += int(($3 + 1023) / 1024) }
+  /^[dl]/ { kib += 1 }
+  END { print kib }')"
+[ "$stated" = "$true_size" ] || fail "Installed-Size states $stated KiB, its files take $true_size KiB"
+echo "Installed-Size: $stated KiB, as its files take"
 
 remove_package() {
   if [ "$(package_status)" = installed ]; then

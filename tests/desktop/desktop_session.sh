@@ -15,6 +15,9 @@ TITLE_CAPTION="Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e su
 WINDOW_PATIENCE=60
 ANTHEM_PATIENCE=60
 
+# The window manager's settings, the same for every test display.
+OPENBOX_CONFIG="$(cd "$(dirname "${BASH_SOURCE[0]}")/../display" && pwd)/openbox-rc.xml"
+
 SESSION_DIR="$(mktemp -d /tmp/olio-desktop.XXXXXX)"
 chmod 700 "$SESSION_DIR"
 SESSION_PIDS=()
@@ -62,7 +65,7 @@ start_session() {
   # before the server takes connections: the window manager must not be it.
   wait_until 'xprop -root >/dev/null 2>&1' 20 || fail "Xvfb does not take connections: $(cat "$SESSION_DIR/xvfb.log")"
 
-  openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
+  openbox --sm-disable --config-file "$OPENBOX_CONFIG" >"$SESSION_DIR/openbox.log" 2>&1 &
   SESSION_PIDS+=($!)
   wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 20 ||
     fail "the window manager did not start: $(cat "$SESSION_DIR/openbox.log")"

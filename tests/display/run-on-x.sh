@@ -44,7 +44,7 @@ done
 [ -s "$workdir/display" ] || skip "Xvfb did not start within $((patience_tenths / 10)) s"
 export DISPLAY=":$(head -1 "$workdir/display")"
 
-openbox --sm-disable --config-file /dev/null >"$workdir/wm.log" 2>&1 &
+openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$workdir/wm.log" 2>&1 &
 wm_pid=$!
 # The window manager is ready once it has claimed the screen.
 for _ in $(seq "$patience_tenths"); do

@@ -1,7 +1,8 @@
 // The faults a desktop meets, on the real program under a real X server
 // (Xvfb with a small window manager): it starts without HOME, without its
-// runtime folder, without its font folders and without a soundfont, and it
-// ends, leaving no process behind, when the display goes away. Waits are in
+// runtime folder, without its font folders and without a soundfont; it
+// ends, leaving no process behind, when the display goes away and when it
+// ran without a D-Bus session bus. Waits are in
 // wall-clock time: asking the X server for its windows takes a process each.
 
 #include "media/midi/SilentOutput.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -44,7 +46,7 @@ class VirtualDisplay {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", name_);
     windowManager_.setProcessEnvironment(environment);
-    windowManager_.start(QStringLiteral("openbox"), {});
+    windowManager_.start(QStringLiteral("openbox"), {"--sm-disable", "--config-file", OLIO_OPENBOX_CONFIG});
     return windowManager_.waitForStarted();
   }
   void stop() {
@@ -116,6 +118,17 @@ QStringList withFoldersHidden(const QStringList& hidden, const QStringList& comm
   return QStringList{"--mount", "sh", "-c", script + "exec \"$0\" \"$@\""} + command;
 }
 
+// Why no mount namespace with `hidden` can be made here (a container
+// without the right to mount, for one), or empty when it can.
+QString mountNamespaceRefusal(const QStringList& hidden) {
+  QProcess probe;
+  probe.setProcessChannelMode(QProcess::MergedChannels);
+  probe.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral("true")}));
+  if (!probe.waitForFinished(10000)) return QStringLiteral("unshare did not end: %1").arg(probe.errorString());
+  if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) return {};
+  return QString::fromLocal8Bit(probe.readAll()).trimmed();
+}
+
 }  // namespace
 
 class DesktopFaultsTest : public QObject {
@@ -144,6 +157,10 @@ class DesktopFaultsTest : public QObject {
     QFETCH(QStringList, set);
     QFETCH(QStringList, hidden);
     if (!hidden.isEmpty() && ::geteuid() != 0) QSKIP("hiding system folders from the program needs root");
+    if (!hidden.isEmpty()) {
+      const QString refusal = mountNamespaceRefusal(hidden);
+      if (!refusal.isEmpty()) QSKIP(qPrintable("no mount namespace can hide the folders here: " + refusal));
+    }
     VirtualDisplay display;
     QVERIFY(display.start());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -162,7 +179,13 @@ class DesktopFaultsTest : public QObject {
       program.start(QStringLiteral("unshare"), withFoldersHidden(hidden, {QStringLiteral(OLIO_PROGRAM)}));
     }
     QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+    // A program that has ended shows no window: no need to wait for one.
+    (void)QTest::qWaitFor(
+        [&] { return program.state() == QProcess::NotRunning || display.windows().contains(kTitleCaption); },
+        kPatience);
+    QVERIFY2(program.state() == QProcess::Running,
+             qPrintable(QStringLiteral("the program ended at start with status %1").arg(program.exitCode())));
+    QVERIFY(display.windows().contains(kTitleCaption));
     // The anthem playing is the last step of starting; a box about a fault
     // would show before it.
     QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
@@ -171,6 +194,40 @@ class DesktopFaultsTest : public QObject {
     QVERIFY2(!display.windows().contains(QStringLiteral("\"Olio\": (\"olio\" \"Olio\")")), qPrintable(display.windows()));
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
+  }
+
+  // Started where the desktop gives no D-Bus session bus, the program ends
+  // and leaves nothing running: no bus daemon started for it outlives it on
+  // the display.
+  void noSessionBusLeavesNothingBehind() {
+    VirtualDisplay display;
+    QVERIFY(display.start());
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());  // no bus socket in it
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    environment.remove("AT_SPI_BUS_ADDRESS");
+    const QByteArray marker = markRun(environment);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(OLIO_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+    QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    // The display lives on, as a desktop does after the program ends.
+    (void)QTest::qWaitFor([&] { return processesMarked(marker).isEmpty(); }, 5000);
+    QStringList left;
+    for (const QString& pid : processesMarked(marker)) {
+      QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+      if (commandLine.open(QIODevice::ReadOnly)) left << QString::fromLocal8Bit(commandLine.readAll()).replace('\0', ' ');
+    }
+    QVERIFY2(left.isEmpty(), qPrintable("left running: " + left.join(QStringLiteral("; "))));
   }
 
   // The X server ends under the program: it ends too, and nothing it started

@@ -3,15 +3,18 @@
 // hang; its layout is compared with the reference rendering beside it.
 //
 // The metric (see InkComparison.h) is the tolerant F-score of inked cells on
-// a grid 48 cells along the longer side, taken two ways, and the better one
-// counts:
+// a grid 48 cells along the longer side, taken two ways:
 //  - framed: the picture rendered into the area the reference shows: the
-//    bounds rectangle for references made with emf2svg, the frame for
-//    those made with inkscape;
+//    bounds rectangle for references made with emf2svg (the picture's area
+//    where a file records no bounds), the picture's area (its frame, or
+//    the frame moved onto the bounds where it misses them) for those made
+//    with inkscape;
 //  - aligned: both ink bounding boxes stretched onto each other, which
 //    forgives a reference tool that places the whole drawing elsewhere.
-// The table is printed with qInfo; files of class a and b must reach 0.6,
-// except where the reference itself is known to be wrong (listed below).
+// The table is printed with qInfo. Files of class a and b must reach 0.6 on
+// the better of the two and on the framed one alone, since the aligned one
+// also forgives a drawing placed wholly outside the picture; except where
+// the reference itself is known to be wrong (listed below).
 
 #include "InkComparison.h"
 #include "media/emf/EmfDecoder.h"
@@ -80,7 +83,7 @@ QSize gridFor(QSize size) {
 QImage renderArea(const EmfPicture& picture, const QRectF& area, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
-  const QRectF frame = emf::frameInDevicePixels(picture.header());
+  const QRectF frame = emf::pictureAreaInDevicePixels(picture.header());
   const double sx = size.width() / area.width(), sy = size.height() / area.height();
   QPainter painter(&image);
   picture.drawInto(painter, QRectF((frame.x() - area.x()) * sx, (frame.y() - area.y()) * sy, frame.width() * sx,
@@ -91,8 +94,8 @@ QImage renderArea(const EmfPicture& picture, const QRectF& area, QSize size) {
 InkAgreement framedAgreement(const EmfPicture& picture, const QImage& reference, bool frameShown) {
   const QSize size = reference.size() / 2;
   const QImage scaledReference = reference.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const QRectF area = frameShown ? emf::frameInDevicePixels(picture.header())
-                                 : emf::boundsInDevicePixels(picture.header());
+  const QRectF bounds = emf::boundsInDevicePixels(picture.header());
+  const QRectF area = frameShown || bounds.isEmpty() ? emf::pictureAreaInDevicePixels(picture.header()) : bounds;
   if (area.isEmpty()) return {};
   const QImage mine = renderArea(picture, area, size);
   const QSize grid = gridFor(size);
@@ -103,7 +106,7 @@ InkAgreement framedAgreement(const EmfPicture& picture, const QImage& reference,
 InkAgreement alignedAgreement(const EmfPicture& picture, const QImage& reference) {
   // A canvas three times the frame and bounds together, to catch ink the
   // header's rectangles leave out.
-  const QRectF frame = emf::frameInDevicePixels(picture.header());
+  const QRectF frame = emf::pictureAreaInDevicePixels(picture.header());
   const QRectF bounds = emf::boundsInDevicePixels(picture.header());
   const QRectF both = bounds.isValid() ? frame.united(bounds) : frame;
   const QRectF canvas = both.adjusted(-both.width(), -both.height(), both.width(), both.height());
@@ -171,7 +174,7 @@ void TestEmfCorpus::playsAndAgreesWithReference() {
     QVERIFY2(!entry.sound, qPrintable(row.outcome));  // only files listed as broken may fail
     return;
   }
-  const QImage played = renderArea(*picture.value(), emf::frameInDevicePixels(picture.value()->header()), {256, 256});
+  const QImage played = renderArea(*picture.value(), emf::pictureAreaInDevicePixels(picture.value()->header()), {256, 256});
   QVERIFY(!played.isNull());
 
   const QImage reference(corpusDir() + QStringLiteral("/ref/") + file + QStringLiteral(".png"));
@@ -196,6 +199,8 @@ void TestEmfCorpus::playsAndAgreesWithReference() {
   if (checked && fault == kReferenceFaults.end()) {
     QVERIFY2(best.tolerantF >= kRequiredAgreement,
              qPrintable(QStringLiteral("%1: layout agreement %2").arg(file).arg(best.tolerantF, 0, 'f', 2)));
+    QVERIFY2(framed.tolerantF >= kRequiredAgreement,
+             qPrintable(QStringLiteral("%1: framed agreement %2").arg(file).arg(framed.tolerantF, 0, 'f', 2)));
   }
 }
 

@@ -72,6 +72,8 @@ class TestEmfDecoder : public QObject {
   void mappingPlacesShapes();
   void stretchedBitmapKeepsItsPixels();
   void maskAndImageComposeOnATransparentLayer();
+  void pictureLiesWhereItsBoundsSay_data();
+  void pictureLiesWhereItsBoundsSay();
 };
 
 void TestEmfDecoder::malformedFilesGiveErrors_data() {
@@ -220,6 +222,45 @@ void TestEmfDecoder::maskAndImageComposeOnATransparentLayer() {
   }
   QCOMPARE(QColor::fromRgba(layer.pixel(10, 10)), QColor(Qt::blue));  // the sprite's pixel
   QCOMPARE(qAlpha(layer.pixel(11, 10)), 0);                            // around it, nothing
+}
+
+// The header's bounds say where the records drew when they were recorded;
+// a frame that shows less than a quarter of them is moved onto them, as for
+// diagrams whose writer stores its frame at the origin and draws at negative
+// y. A frame that crops the bounds, or holds them, stays where it is.
+void TestEmfDecoder::pictureLiesWhereItsBoundsSay_data() {
+  QTest::addColumn<std::vector<std::byte>>("file");
+  QTest::addColumn<QPoint>("inside");
+  QTest::addColumn<QPoint>("outside");
+  const RawRecord blackBrush{t(RecordType::SelectObject), kStock | gdi::BLACK_BRUSH};
+  const RawRecord nullPen{t(RecordType::SelectObject), kStock | gdi::NULL_PEN};
+  const auto withBounds = [](std::vector<std::byte> file, std::int32_t left, std::int32_t top, std::int32_t right,
+                             std::int32_t bottom) {
+    constexpr std::size_t kBoundsOffset = 8;  // after the header record's type and size
+    const std::int32_t values[] = {left, top, right, bottom};
+    for (std::size_t i = 0; i < 4; ++i) file = patched(std::move(file), kBoundsOffset + 4 * i, word(values[i]));
+    return file;
+  };
+  const auto boxAbove = fileWith({blackBrush, nullPen, {t(RecordType::Rectangle), 20, word(-150), 60, word(-100)}});
+  QTest::newRow("bounds wholly above the frame")
+      << withBounds(boxAbove, 0, -192, 239, -1) << QPoint(40, 67) << QPoint(40, 20);
+  QTest::newRow("bounds a little above the frame")
+      << withBounds(fileWith({blackBrush, nullPen, {t(RecordType::Rectangle), 20, 20, 60, 60}}), 0, -20, 239, 171)
+      << QPoint(40, 40) << QPoint(40, 62);
+  QTest::newRow("no bounds recorded") << withBounds(fileWith({blackBrush, nullPen, {t(RecordType::Rectangle), 20, 20,
+                                                                                    60, 60}}),
+                                                    0, 0, -1, -1)
+                                      << QPoint(40, 40) << QPoint(40, 62);
+}
+
+void TestEmfDecoder::pictureLiesWhereItsBoundsSay() {
+  QFETCH(std::vector<std::byte>, file);
+  QFETCH(QPoint, inside);
+  QFETCH(QPoint, outside);
+  const QImage image = render(file);
+  QVERIFY(!image.isNull());
+  QCOMPARE(pixelOf(image, inside.x(), inside.y()), QColor(Qt::black));
+  QCOMPARE(pixelOf(image, outside.x(), outside.y()), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestEmfDecoder)

@@ -269,6 +269,21 @@ class ItemDecodingTest : public QObject {
     QCOMPARE(image->convertToFormat(QImage::Format_RGB32), colourRamp(5, 3));
   }
 
+  // 24-bit rows are taken as they lie, past any gap after the headers and
+  // without their padding: the same pixels Qt's own reader gives.
+  void trueColourRowsDecodeAsQtReadsThem() {
+    const QImage source = colourRamp(7, 5);
+    Bytes file = must(writeBmp24(source));
+    file.insert(file.begin() + 54, 6, std::byte{0x5A});  // a gap before the pixels
+    file = patched(patched(file, 10, 4, 60), 2, 4, static_cast<std::uint32_t>(file.size()));
+    const QByteArray bytes = toQByteArray(file);
+    const auto image = decodeBitmapImage(file);
+    QVERIFY2(image.ok(), image.ok() ? "" : image.error().message.c_str());
+    QCOMPARE(image->format(), QImage::Format_RGB32);
+    QCOMPARE(image.value(), QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(image.value(), source);
+  }
+
   void bmpFilesHaveTheStoredLayout_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("fileBytes");

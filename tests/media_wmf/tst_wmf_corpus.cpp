@@ -71,6 +71,7 @@ const std::map<QString, QString> kNotes = {
     {"hb-libreoffice_astable.wmf", "Tahoma stand-in is sans, reference serif; reference framed by the drawing"},
     {"hb-libreoffice_image81.wmf", "reference ignores spacing arrays, drops Cyrillic and Symbol text"},
     {"hb-libreoffice_tdf39894.wmf", "reference ignores the current position: one glyph of two"},
+    {"hb-libreoffice_tdf104028_pg2_image.wmf", "reference dots its PS_DOT line 2 on 2 off; GDI draws 3 on 3 off"},
     {"libwmf-ant.wmf", "reference framed by the drawn extent"},
     {"libwmf-fjftest.wmf", "reference framed by the drawn extent, no rounded corners, ellipse unfilled"},
     {"libwmf-fulltest.wmf", "reference framed by the drawn extent, hatch directions swapped there"},

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +83,27 @@ int pagesOfNextPdf(const QDir& folder, const QStringList& before) {
   return pages;
 }
 
+// Runs the set-up script, as root or through sudo without a password. On
+// success `folder` is where the printer's PDFs land and the result is
+// empty; otherwise the result says why there is no printer.
+QString startCupsPdfPrinter(QString& folder) {
+  QStringList command{QStringLiteral("bash"), QStringLiteral(OLIO_START_CUPS_PDF)};
+  if (::geteuid() != 0) {
+    if (QProcess::execute(QStringLiteral("sudo"), {"-n", "true"}) != 0) {
+      return QStringLiteral("setting up CUPS needs root or sudo without a password");
+    }
+    command.prepend(QStringLiteral("-n"));
+    command.prepend(QStringLiteral("sudo"));
+  }
+  QProcess setUp;
+  setUp.start(command.takeFirst(), command);
+  if (!setUp.waitForFinished(240000) || setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0) {
+    return QStringLiteral("%1 failed: %2").arg(OLIO_START_CUPS_PDF, QString::fromLocal8Bit(setUp.readAllStandardError()));
+  }
+  folder = QString::fromLocal8Bit(setUp.readAllStandardOutput()).trimmed();
+  return {};
+}
+
 }  // namespace
 
 class CupsPrintTest : public QObject {
@@ -105,11 +127,17 @@ class CupsPrintTest : public QObject {
   }
 
  private slots:
-  void init() {
+  // CUPS with a PDF printer as the default, set up by the test itself as
+  // the display tests start their X servers; a printer set up by hand is
+  // named in OLIO_CUPS_PDF_DIR, the folder its PDFs land in.
+  void initTestCase() {
     out_ = qEnvironmentVariable("OLIO_CUPS_PDF_DIR");
-    if (out_.isEmpty()) QSKIP("no CUPS PDF printer: .ci/run sets one up (tools/start-cups-pdf.sh, as root)");
-    information_ = {};
+    if (!out_.isEmpty()) return;
+    const QString refusal = startCupsPdfPrinter(out_);
+    if (!refusal.isEmpty()) QSKIP(qPrintable("no CUPS PDF printer: " + refusal));
   }
+
+  void init() { information_ = {}; }
 
   void printAllOnTheDefaultPrinter() {
     const QDir folder(out_);

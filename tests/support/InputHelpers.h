@@ -3,6 +3,7 @@
 // top-level window, which routes it to the innermost widget under the point
 // and blocks it while a modal box is open. Points are in `root`'s coordinates.
 
+#include "ui/LinkStop.h"
 #include "ui/PaintedLayer.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ inline void moveTo(QWidget* root, QPoint point) {
 // reaches after a screen's last windowed control.
 inline void tabToNextWindowedControl() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  for (int links = 0; links < 100 && qobject_cast<PaintedLayer*>(QApplication::focusWidget()) != nullptr; ++links) {
+  for (int links = 0; links < 100 && qobject_cast<LinkStop*>(QApplication::focusWidget()) != nullptr; ++links) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
 }

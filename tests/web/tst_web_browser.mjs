@@ -261,7 +261,11 @@ describe('all 40 pages', () => {
       // overflows nothing, so the page looks the same without the clip.
       await page.addStyleTag({ content: 'body { overflow: visible !important; }' });
       await page.addScriptTag({ path: axeSource });
-      const { violations, incomplete } = await page.evaluate(() => window.axe.run(document));
+      // The transparent text layers over pages and charts draw nothing: axe
+      // cannot judge a colour there, and their words are judged where they
+      // read, in the reading view.
+      const { violations, incomplete } = await page.evaluate(() =>
+        window.axe.run({ include: [document], exclude: [['svg.words-layer']] }));
       const serious = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
       for (const v of violations.filter((x) => !serious.includes(x))) {
         minor.push({ file: screen.file, impact: v.impact, id: v.id, nodes: v.nodes.length, help: v.help });

@@ -24,10 +24,11 @@ after(async () => {
   await site?.close();
 });
 
-// What a page shows once loaded: its title and whether each picture decoded.
+// What a page shows once loaded: its title and whether each picture in view
+// decoded (the other view's pictures, lazily loaded, are not fetched).
 const loaded = (p) => p.evaluate(async () => {
   await document.fonts.ready;
-  const pictures = [...document.images];
+  const pictures = [...document.images].filter((i) => i.checkVisibility());
   await Promise.all(pictures.map((i) => i.decode().catch(() => {})));
   return { title: document.title, broken: pictures.filter((i) => i.naturalWidth === 0).map((i) => i.src) };
 });

@@ -1,6 +1,7 @@
-// The facsimile under the browser's zoom and on large displays: text grows
-// with the zoom and the page scrolls, the focus mark stays thick, and the
-// menu bar and the boxes grow with the screen on a whiteboard.
+// The facsimile ("Vista originale") under the browser's zoom and on large
+// displays: text grows with the zoom and the page scrolls, the focus mark
+// stays thick, and the menu bar and the boxes grow with the screen on a
+// whiteboard.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -17,6 +18,9 @@ before(async () => {
   site = await serveSite(siteDir);
   browser = await startZoomableBrowser({ width: 1280, height: 800 });
   page = browser.page;
+  // The facsimile, as a reader who chose it: zoomed or on a phone, the site
+  // would otherwise show the reading view.
+  await browser.context.addInitScript(() => window.localStorage.setItem('olio-vista', 'originale'));
 });
 
 after(async () => {

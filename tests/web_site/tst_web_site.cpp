@@ -145,8 +145,9 @@ class WebSiteTest : public ProgramFixture {
   void everyScreenHasItsPage() {
     startProgram();
     const QStringList pages = site_.entryList({QStringLiteral("*.html")}, QDir::Files);
-    QCOMPARE(pages.size(), qsizetype(kScreenCount) + 1);  // and the print-all page
+    QCOMPARE(pages.size(), qsizetype(kScreenCount) + 2);  // and the print-all and search pages
     QVERIFY(pages.contains(QStringLiteral("stampa-tutte.html")));
+    QVERIFY(pages.contains(QStringLiteral("cerca.html")));
     for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
       const auto id = ScreenId(slot);
       const QString html = page(id);

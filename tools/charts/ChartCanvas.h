@@ -12,7 +12,7 @@
 // Measuring needs a running QGuiApplication.
 
 #include "media/emf/EmfWriter.h"
-#include "tools/charts/ChartData.h"
+#include "reading/charts/ChartData.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,7 +3,7 @@
 // and numbers written the Italian way ("1.000.000", "77,79").
 
 #include "tools/charts/ChartCanvas.h"
-#include "tools/charts/ChartData.h"
+#include "reading/charts/ChartData.h"
 
 #include <QRectF>
 #include <QString>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,14 +89,42 @@ void drawWalls(const ChartData& data, const Plot& plot, ChartCanvas& canvas) {
   canvas.polygon(floor, data.floor, data.lineColour);
 }
 
-void drawScale(const ChartData& data, const Plot& plot, ChartCanvas& canvas) {
+// Where each column's value is written: above its top face, or below the
+// column when it hangs down from zero.
+struct ValueLabel {
+  QString text;
+  QRectF box;
+};
+
+// Room a gridline keeps from a value's figures, in pixels.
+constexpr double kLabelClearance = 1;
+
+// A gridline along the back wall from `from` to `to` at `y`, broken where a
+// value is written across it, so that no line runs through the figures.
+void drawGridline(double y, double from, double to, const std::vector<ValueLabel>& labels, const ChartData& data,
+                  ChartCanvas& canvas) {
+  std::vector<std::pair<double, double>> gaps;
+  for (const ValueLabel& label : labels) {
+    const QRectF clear = label.box.adjusted(-kLabelClearance, -kLabelClearance, kLabelClearance, kLabelClearance);
+    if (y >= clear.top() && y <= clear.bottom()) gaps.emplace_back(std::floor(clear.left()), std::ceil(clear.right()));
+  }
+  std::sort(gaps.begin(), gaps.end());
+  double x = from;
+  for (const auto& [left, right] : gaps) {
+    if (left > x) canvas.line(QPointF(x, y), QPointF(std::min(left, to), y), data.lineColour);
+    x = std::max(x, right);
+    if (x >= to) return;
+  }
+  canvas.line(QPointF(x, y), QPointF(to, y), data.lineColour);
+}
+
+void drawScale(const ChartData& data, const Plot& plot, const std::vector<ValueLabel>& labels, ChartCanvas& canvas) {
   const double gap = chartGap(canvas);
   for (const double tick : ticksOf(data.scale)) {
     const double y = std::round(plot.yOf(tick));
     if (data.gridlines && tick != plot.min) {
       canvas.line(QPointF(plot.left, y), QPointF(plot.left + plot.depth, y - plot.depth), data.lineColour);
-      canvas.line(QPointF(plot.left + plot.depth, y - plot.depth), QPointF(plot.right + plot.depth, y - plot.depth),
-                  data.lineColour);
+      drawGridline(y - plot.depth, plot.left + plot.depth, plot.right + plot.depth, labels, data, canvas);
     }
     canvas.line(QPointF(plot.left - kTickLength, y), QPointF(plot.left, y), data.lineColour);
     const QString text = tickText(data, tick);
@@ -161,10 +190,9 @@ void drawColumns(const ChartData& data, const Plot& plot, ChartCanvas& canvas) {
   }
 }
 
-// Each value above its column's top face, or below the column when it
-// hangs down from zero.
-void drawValueLabels(const ChartData& data, const Plot& plot, ChartCanvas& canvas) {
-  if (!data.valueLabels) return;
+std::vector<ValueLabel> valueLabels(const ChartData& data, const Plot& plot, ChartCanvas& canvas) {
+  std::vector<ValueLabel> labels;
+  if (!data.valueLabels) return labels;
   for (int c = 0; c < data.categories.size(); ++c) {
     for (std::size_t s = 0; s < data.series.size(); ++s) {
       const ChartValue& value = data.series[s].values[static_cast<std::size_t>(c)];
@@ -175,9 +203,14 @@ void drawValueLabels(const ChartData& data, const Plot& plot, ChartCanvas& canva
       const bool hangs = value.value < baseValue(plot);
       const double y = hangs ? bottom + 1 : top - place.deep - size.height() - 1;
       const double x = place.left + (place.width + (hangs ? 0 : place.deep) - size.width()) / 2;
-      canvas.text(QPointF(x, y), text, data.font, data.textColour);
+      labels.push_back({text, QRectF(QPointF(x, y), size)});
     }
   }
+  return labels;
+}
+
+void drawValueLabels(const ChartData& data, const std::vector<ValueLabel>& labels, ChartCanvas& canvas) {
+  for (const ValueLabel& label : labels) canvas.text(label.box.topLeft(), label.text, data.font, data.textColour);
 }
 
 // Category names under the floor's front edge; when they would touch, only
@@ -220,10 +253,11 @@ void drawColumns3d(const ChartData& data, ChartCanvas& canvas) {
   area = drawLegend(data, entries, area, canvas);
 
   const Plot plot = layoutPlot(data, area, canvas);
+  const std::vector<ValueLabel> labels = valueLabels(data, plot, canvas);
   drawWalls(data, plot, canvas);
-  drawScale(data, plot, canvas);
+  drawScale(data, plot, labels, canvas);
   drawColumns(data, plot, canvas);
-  drawValueLabels(data, plot, canvas);
+  drawValueLabels(data, labels, canvas);
   drawCategoryLabels(data, plot, canvas);
   drawAxisTitles(data, plot, area, canvas);
 }

@@ -6,6 +6,6 @@
 // lighter top and a darker right side in the series colour.
 
 #include "tools/charts/ChartCanvas.h"
-#include "tools/charts/ChartData.h"
+#include "reading/charts/ChartData.h"
 
 void drawColumns3d(const ChartData& data, ChartCanvas& canvas);

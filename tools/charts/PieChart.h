@@ -5,6 +5,6 @@
 // carry it out to a column at the side on a leader line.
 
 #include "tools/charts/ChartCanvas.h"
-#include "tools/charts/ChartData.h"
+#include "reading/charts/ChartData.h"
 
 void drawPie3d(const ChartData& data, ChartCanvas& canvas);

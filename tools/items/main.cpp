@@ -3,12 +3,14 @@
 //   olio-items list
 //       every built-in item: name, kind, natural size in twips and pixels,
 //       bytes, and which names share one image; then "authored N / 233".
-//   olio-items render NAME_OR_FILE OUT.png
+//   olio-items render [--max-size N] NAME_OR_FILE OUT.png
 //       a built-in item by name, or any .wmf/.emf/.bmp/.ico/.cur file (a
 //       metafile with or without the placeable header), drawn at its natural
-//       size on a transparent background. A file that cannot be decoded
-//       prints the decoder's error and exits with 1; a metafile with a
-//       malformed record is drawn up to it, and the fault is printed.
+//       size on a transparent background, or scaled down to N pixels along
+//       its longest side when it declares more (default 4096). A file that
+//       cannot be decoded prints the decoder's error and exits with 1; a
+//       metafile with a malformed record is drawn up to it, and the fault is
+//       printed.
 //   olio-items sheet OUT.png
 //       every distinct built-in image on one contact sheet, names underneath.
 
@@ -28,7 +30,9 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: olio-items list\n       olio-items render NAME_OR_FILE OUT.png\n       olio-items sheet OUT.png\n");
+  std::fprintf(stderr,
+               "usage: olio-items list\n       olio-items render [--max-size N] NAME_OR_FILE OUT.png\n"
+               "       olio-items sheet OUT.png\n");
   return 2;
 }
 
@@ -49,14 +53,30 @@ MediaResult<SharedPicture> pictureOf(const QString& source) {
   return decoded->picture;
 }
 
-int render(const QString& source, const QString& pngPath) {
+int render(const QString& source, const QString& pngPath, int maxSide) {
   const auto picture = pictureOf(source);
-  const auto rendered = picture ? renderToPng(*picture.value(), pngPath) : MediaResult<bool>(picture.error());
+  const auto rendered = picture ? renderToPng(*picture.value(), pngPath, maxSide) : MediaResult<bool>(picture.error());
   if (!rendered) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(source), rendered.error().message.c_str());
     return 1;
   }
   return 0;
+}
+
+// `render [--max-size N] NAME_OR_FILE OUT.png`; N a whole number of pixels.
+int renderCommand(QStringList arguments) {
+  int maxSide = kDefaultMaxRenderSide;
+  if (arguments.size() == 4 && arguments[0] == QLatin1String("--max-size")) {
+    bool number = false;
+    maxSide = arguments[1].toInt(&number);
+    if (!number || maxSide < 1) {
+      std::fprintf(stderr, "--max-size wants a number of pixels, 1 or more\n");
+      return 2;
+    }
+    arguments.remove(0, 2);
+  }
+  if (arguments.size() != 2) return usage();
+  return render(arguments[0], arguments[1], maxSide);
 }
 
 }  // namespace
@@ -69,7 +89,7 @@ int main(int argc, char* argv[]) {
     listItems(builtInItems(), kDesignedItemCount, stdout);
     return 0;
   }
-  if (arguments.size() == 4 && arguments[1] == QLatin1String("render")) return render(arguments[2], arguments[3]);
+  if (arguments.size() >= 2 && arguments[1] == QLatin1String("render")) return renderCommand(arguments.mid(2));
   if (arguments.size() == 3 && arguments[1] == QLatin1String("sheet")) {
     const auto sheet = renderContactSheet(builtInItems(), arguments[2]);
     if (!sheet) std::fprintf(stderr, "%s\n", sheet.error().message.c_str());

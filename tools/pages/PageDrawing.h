@@ -2,7 +2,7 @@
 // What a laid-out page draws, in page twips: filled rectangles (shading,
 // bars, rules), pictures, and runs of text with every character's position.
 
-#include "tools/pages/PageMarkup.h"
+#include "reading/pages/PageMarkup.h"
 
 #include <QColor>
 #include <QRect>

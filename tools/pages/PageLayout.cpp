@@ -1,6 +1,6 @@
 #include "tools/pages/PageLayout.h"
 
-#include "tools/pages/InlineMarks.h"
+#include "reading/pages/InlineMarks.h"
 #include "tools/pages/TextLines.h"
 #include "tools/pages/Windows1252.h"
 

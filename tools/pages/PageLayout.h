@@ -6,7 +6,7 @@
 
 #include "media/MediaResult.h"
 #include "tools/pages/PageDrawing.h"
-#include "tools/pages/PageMarkup.h"
+#include "reading/pages/PageMarkup.h"
 #include "tools/pages/TextMeasure.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 // stretched to both edges by widening its spaces).
 
 #include "media/MediaResult.h"
-#include "tools/pages/InlineMarks.h"
+#include "reading/pages/InlineMarks.h"
 #include "tools/pages/PageDrawing.h"
 #include "tools/pages/TextMeasure.h"
 

@@ -5,7 +5,7 @@
 // characters when a run carries no spacing of its own. Needs a
 // QGuiApplication.
 
-#include "tools/pages/PageMarkup.h"
+#include "reading/pages/PageMarkup.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 // sees which screen is up afterwards. The links and boxes of the site come
 // from the screens' own handlers, never from a table of their own.
 
-#include "tools/web/ControlAction.h"
+#include "reading/ControlAction.h"
 #include "ui/ScreenDefinition.h"
 
 #include <memory>

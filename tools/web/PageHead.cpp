@@ -95,6 +95,6 @@ QString headHtml(const PageHead& head) {
              "<link rel=\"icon\" href=\"icons/icon-32.png\" sizes=\"32x32\" type=\"image/png\">\n"
              "<link rel=\"apple-touch-icon\" href=\"icons/icon-192.png\">\n"
              "<link rel=\"manifest\" href=\"olio.webmanifest\">\n%4"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"olio.js\" defer></script>\n</head>\n")
+             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n<script src=\"olio.js\" defer></script>\n</head>\n")
       .arg(escapeHtml(head.title), escapeHtml(head.description), head.themeColour, preload);
 }

@@ -1,8 +1,11 @@
 #include "tools/web/ScreenPage.h"
 
+#include "reading/ScreenHeadings.h"
 #include "tools/web/HtmlText.h"
+#include "tools/web/ReadingView.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SitePictures.h"
+#include "tools/web/SvgTextLayer.h"
 #include "tools/web/TextContrast.h"
 #include "ui/ClientArea.h"
 #include "ui/ControlWidgets.h"
@@ -73,25 +76,6 @@ QString plainCaption(QString caption) {
   caption.remove(u'&');
   caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
   return caption;
-}
-
-// The title labels: the plain labels (not links, not long texts) in the top
-// third of the screen set in the largest type there, and any nearly as large.
-std::set<const PaintedControl*> titleLabels(const std::deque<PaintedControl>& controls, int areaHeight) {
-  const auto candidate = [areaHeight](const PaintedControl& control) {
-    return control.visible && control.definition->kind == ControlKind::Label && !control.definition->handler &&
-           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80 &&
-           control.rect.top() < areaHeight / 3;
-  };
-  double largest = 0;
-  for (const PaintedControl& control : controls) {
-    if (candidate(control)) largest = std::max(largest, double(control.look.font.pixelSize()));
-  }
-  std::set<const PaintedControl*> titles;
-  for (const PaintedControl& control : controls) {
-    if (candidate(control) && control.look.font.pixelSize() >= largest * 0.85) titles.insert(&control);
-  }
-  return titles;
 }
 
 class PageBuilder {
@@ -337,6 +321,7 @@ class PageBuilder {
                        .arg(extra);
     const PictureWords words = readPicture(picture.get());
     if (!words.text.isEmpty()) {
+      if (forScreen()) html += wordsInPlace(in_.pictures.folder(), file, size, extra);
       html += QStringLiteral("<div class=\"words\">%1</div>").arg(escapeHtml(words.text).replace(u'\n', QStringLiteral("<br>")));
     }
     return html;
@@ -560,8 +545,8 @@ class PageBuilder {
     if (!printsThis) standard += QStringLiteral("<li><button type=\"button\" data-print>Stampa</button></li>");
     if (!printsAll) standard += QStringLiteral("<li><a href=\"stampa-tutte.html\">Stampa tutte le pagine</a></li>");
     return QStringLiteral(
-               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details></nav>\n")
-        .arg(standard, entries);
+               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details>%3</nav>\n")
+        .arg(standard, entries, readingMenuControls());
   }
 
   const ScreenPageInput& in_;
@@ -591,6 +576,6 @@ ScreenPageParts makeScreenPage(const ScreenPageInput& input, PageUse use) {
 
 QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts, const PageHead& head) {
   const ScreenDefinition& screen = window.definition();
-  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5</body>\n</html>\n")
-      .arg(headHtml(head), cssColour(toQColor(screen.backColour)), parts.box, parts.menu, parts.dialogs);
+  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
+      .arg(headHtml(head), cssColour(toQColor(screen.backColour)), parts.box, parts.reading, parts.menu, parts.dialogs);
 }

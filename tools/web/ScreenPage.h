@@ -10,7 +10,7 @@
 // then the frames with their own links, as the program's windows have it.
 // Which control lies on top comes from z-index, not from the order.
 
-#include "tools/web/ControlAction.h"
+#include "reading/ControlAction.h"
 #include "tools/web/PageHead.h"
 #include "tools/web/ScreenModels.h"
 #include "ui/ScreenDefinition.h"
@@ -32,6 +32,7 @@ struct ScreenPageParts {
   QString box;      // the screen's box with its controls
   QString dialogs;  // the information boxes its controls open
   QString menu;     // the menu bar
+  QString reading;  // the reading view, made from the screen's reading model (ReadingView.h)
   QStringList colourChanges;  // text colours made darker or lighter to read well
 };
 

@@ -24,6 +24,8 @@ class SitePictures {
   // 2x, for screens of more pixels; empty when there is no double.
   QString srcset(const QString& relative) const;
 
+  const QDir& folder() const { return site_; }
+
   // Whether a picture is drawn as vectors (a page or a chart).
   static bool isMetafile(const Picture& picture);
 

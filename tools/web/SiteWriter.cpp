@@ -2,13 +2,18 @@
 
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
+#include "reading/ScreenReading.h"
 #include "screens/Screens.h"
 #include "tools/web/ActionProbe.h"
 #include "tools/web/HtmlText.h"
 #include "tools/web/PageHead.h"
 #include "tools/web/PrintAllPage.h"
+#include "tools/web/ReadingView.h"
 #include "tools/web/ScreenModels.h"
 #include "tools/web/ScreenPage.h"
+#include "tools/web/SearchIndexScript.h"
+#include "tools/web/SearchPage.h"
+#include "tools/web/SiteArt.h"
 #include "tools/web/SiteFonts.h"
 #include "tools/web/SiteOffline.h"
 #include "tools/web/SitePictures.h"
@@ -106,9 +111,14 @@ QStringList writeSite(const SiteOptions& options) {
 
   const QString theme = themeColour(models);
   const std::map<QString, int> captions = captionCounts(models);
+  SiteArt art(site);
+  std::vector<reading::ScreenReading> readings;
   for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
     const auto id = ScreenId(slot);
-    const ScreenPageParts parts = partsOf(id, PageUse::Screen);
+    ScreenPageParts parts = partsOf(id, PageUse::Screen);
+    readings.push_back(reading::readScreen(models.window(id), library,
+                                           [&actions, id](const ControlDef& control) { return actions.of(id, control); }));
+    parts.reading = readingViewHtml(readings.back(), pictures, art);
     for (const QString& change : parts.colourChanges) std::printf("text colour for contrast: %s\n", qPrintable(change));
     const QString caption = fromUtf8(models.window(id).definition().caption);
     const bool shared = captions.at(caption.simplified()) > 1;
@@ -133,10 +143,18 @@ QStringList writeSite(const SiteOptions& options) {
   fonts.useText(printAll);
   writeFile(site, QStringLiteral("stampa-tutte.html"), printAll.toUtf8(), problems);
 
+  const QString searchPage = searchPageDocument();
+  fonts.useText(searchPage);
   const QString fontRules = fonts.write(problems);
-  writeFile(site, QStringLiteral("olio.css"), fontRules.toUtf8() + resource(QStringLiteral("olio.css")), problems);
+  writeFile(site, QStringLiteral("olio.css"),
+            fontRules.toUtf8() + resource(QStringLiteral("olio.css")) + resource(QStringLiteral("lettura.css")), problems);
   writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")),
             problems);
+  for (const QString& script : {QStringLiteral("lettura.js"), QStringLiteral("cerca.js")}) {
+    writeFile(site, script, resource(script), problems);
+  }
+  writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings), problems);
+  writeFile(site, QStringLiteral("cerca.html"), searchPage.toUtf8(), problems);
 
   writeSiteIcons(site, problems);
   writeManifest(site, theme, problems);

@@ -23,6 +23,12 @@ function browserZoom() {
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
+  // The reading view shows instead: nothing to fit, and its menu keeps its size.
+  if (screen.offsetWidth === 0) {
+    document.documentElement.style.setProperty('--ui-scale', '1');
+    document.body.classList.remove('scrolls');
+    return;
+  }
   const zoom = browserZoom();
   const width = window.innerWidth * zoom;
   const height = window.innerHeight * zoom;

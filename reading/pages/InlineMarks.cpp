@@ -1,6 +1,6 @@
-#include "tools/pages/InlineMarks.h"
+#include "reading/pages/InlineMarks.h"
 
-#include "tools/pages/PageColours.h"
+#include "reading/pages/PageColours.h"
 
 namespace pages {
 

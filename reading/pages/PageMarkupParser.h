@@ -4,7 +4,7 @@
 // README.md). A mistake gives an error naming the file and the line.
 
 #include "media/MediaResult.h"
-#include "tools/pages/PageMarkup.h"
+#include "reading/pages/PageMarkup.h"
 
 #include <QString>
 

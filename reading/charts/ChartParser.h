@@ -5,7 +5,7 @@
 // "olio.chart:12: 'sliec' is not a chart key".
 
 #include "media/MediaResult.h"
-#include "tools/charts/ChartData.h"
+#include "reading/charts/ChartData.h"
 
 #include <QString>
 #include <QStringView>

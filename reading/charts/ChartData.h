@@ -62,6 +62,9 @@ struct ChartData {
   QColor textColour{Qt::black};
   QColor lineColour{Qt::black};
   QString title;
+  // What the values measure ("%", "tonnellate"): not drawn, since the
+  // pictures never wrote it, but read with every value of the chart's table.
+  QString unit;
   ChartFont titleFont{QStringLiteral("Arial"), 10, true, false};
   ChartFont font;  // labels, scale, legend
   LegendPlace legend = LegendPlace::None;

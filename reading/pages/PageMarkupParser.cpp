@@ -1,6 +1,6 @@
-#include "tools/pages/PageMarkupParser.h"
+#include "reading/pages/PageMarkupParser.h"
 
-#include "tools/pages/PageColours.h"
+#include "reading/pages/PageColours.h"
 
 #include <QRegularExpression>
 #include <QStringList>

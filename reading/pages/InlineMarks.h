@@ -4,7 +4,7 @@
 // it is.
 
 #include "media/MediaResult.h"
-#include "tools/pages/PageMarkup.h"
+#include "reading/pages/PageMarkup.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tools/pages/PageColours.h"
+#include "reading/pages/PageColours.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "tools/charts/ChartParser.h"
+#include "reading/charts/ChartParser.h"
 
-#include "tools/charts/ChartLimits.h"
+#include "reading/charts/ChartLimits.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -249,7 +249,7 @@ struct KeyRule {
   Fault (*apply)(ChartData&, const QString&);
 };
 
-const std::array<KeyRule, 28> kKeyRules{{
+const std::array<KeyRule, 29> kKeyRules{{
     {"kind", false, applyKind},
     {"frame", false, [](ChartData& d, const QString& v) { return applyFrameSize(d, v, false); }},
     {"frame-twips", false, [](ChartData& d, const QString& v) { return applyFrameSize(d, v, true); }},
@@ -273,6 +273,7 @@ const std::array<KeyRule, 28> kKeyRules{{
     {"scale-step", false, [](ChartData& d, const QString& v) { return applyNumber(d.scale.step, v); }},
     {"value-title", false, [](ChartData& d, const QString& v) { return applyText(d.valueTitle, v); }},
     {"category-title", false, [](ChartData& d, const QString& v) { return applyText(d.categoryTitle, v); }},
+    {"unit", false, [](ChartData& d, const QString& v) { return applyText(d.unit, v); }},
     {"value-labels", false, [](ChartData& d, const QString& v) { return applySwitch(d.valueLabels, v); }},
     {"gridlines", false, [](ChartData& d, const QString& v) { return applySwitch(d.gridlines, v); }},
     {"wall", false, [](ChartData& d, const QString& v) { return applyColour(d.wall, v); }},
