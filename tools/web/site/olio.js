@@ -14,9 +14,10 @@
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
-  // The reading view shows: the facsimile is not laid out, and nothing of
-  // an earlier fit may widen the page.
-  if (!screen.offsetWidth) {
+  // The reading view shows instead: nothing to fit, its menu keeps its
+  // size, and nothing of an earlier fit may widen the page.
+  if (screen.offsetWidth === 0) {
+    document.documentElement.style.setProperty('--ui-scale', '1');
     document.body.classList.remove('scrolls');
     document.body.style.minWidth = document.body.style.minHeight = '';
     return;
