@@ -125,6 +125,9 @@ const olioViste = (() => {
       const mirror = () => { if (isBox) button.setAttribute('aria-pressed', String(target.checked)); };
       mirror();
       target.addEventListener('change', mirror);
+      // Back and Forward set the anthem's box to what the sound does without
+      // a change event (olio.js, whose handler runs first).
+      window.addEventListener('pageshow', mirror);
       button.addEventListener('click', () => { target.click(); mirror(); });
     }
     window.addEventListener('resize', () => { if (!chosen()) show(fitting()); });
