@@ -206,7 +206,8 @@ describe('the anthem after Back and Forward', () => {
       }
       assert.ok(fromCache.length > 0, 'Back took the title page from the back-forward cache at least once');
       await anthem().click();
-      await tab.waitForFunction(() => !document.getElementById('Multimedia').paused, null, { timeout: 15_000 });
+      await tab.waitForFunction(() => !document.getElementById('Multimedia').paused, null, { timeout: 15_000 })
+        .catch(async () => assert.fail(`pressed again, the anthem does not start: ${JSON.stringify(await shown())}`));
       await tab.waitForTimeout(700);
       assert.deepEqual(await shown(), { ticked: true, pressed: true, playing: true, waving: true },
         'pressed again, it plays again');
