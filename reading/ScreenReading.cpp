@@ -12,6 +12,7 @@
 #include "ui/PaintedLayer.h"
 #include "ui/PictureWords.h"
 #include "ui/ScreenWindow.h"
+#include "ui/SeenControls.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -119,7 +120,9 @@ class ScreenReader {
         root ? titleLabels(container.controls(), window_.clientArea().designSize().height())
              : std::set<const PaintedControl*>{};
     for (const PaintedControl& control : container.controls()) {
-      if (!control.visible) continue;
+      // What a screen reader meets, no more: not the covered frame of the
+      // title's flag, nor a label a frame hides.
+      if (!isSeen(container, control)) continue;
       if (control.definition->kind == ControlKind::Label) pieces.push_back(label(control, titles.contains(&control)));
       if (control.definition->kind == ControlKind::Image && control.picture) pieces.push_back(image(control));
     }

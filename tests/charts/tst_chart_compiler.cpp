@@ -10,6 +10,7 @@
 #include "media/emf/EmfHeader.h"
 #include "media/emf/EmfParser.h"
 #include "media/emf/EmfRecordType.h"
+#include "reading/charts/ChartParser.h"
 #include "tools/charts/ChartCompiler.h"
 
 #include <QtTest>
@@ -143,6 +144,7 @@ class ChartCompilerTest : public QObject {
   void cutChartsFailCleanly();
   void unreadableFileIsAnError();
   void sameInputSameBytes();
+  void unitIsReadNotDrawn();
 };
 
 void ChartCompilerTest::framesAreExact_data() {
@@ -380,6 +382,19 @@ void ChartCompilerTest::unreadableFileIsAnError() {
 
 void ChartCompilerTest::sameInputSameBytes() {
   for (const QString& text : {kPie, kColumns}) QCOMPARE(compiled(text), compiled(text));
+}
+
+// A chart's unit is for whoever reads its data as a table: the picture
+// stays what it was, and a second unit is a fault like any repeated key.
+void ChartCompilerTest::unitIsReadNotDrawn() {
+  for (const QString& text : {kPie, kColumns}) {
+    const QString withUnit = text + QStringLiteral("unit: tonnellate\n");
+    QCOMPARE(compiled(withUnit), compiled(text));
+    const auto parsed = parseChart(withUnit, QStringLiteral("prova.chart"));
+    QVERIFY(parsed);
+    QCOMPARE(parsed->unit, QStringLiteral("tonnellate"));
+    QVERIFY(!parseChart(withUnit + QStringLiteral("unit: %\n"), QStringLiteral("prova.chart")));
+  }
 }
 
 QTEST_MAIN(ChartCompilerTest)

@@ -172,6 +172,15 @@ class ReadingModelTest : public QObject {
     QCOMPARE(moved->text, QStringLiteral("Cartina dell'Italia in verde, bianco e rosso"));
   }
 
+  // The model reads what a screen reader meets: the frame of the title's
+  // flag that the animation covers is not a second flag, and the label a
+  // frame hides is not read.
+  void whatTheScreenCoversIsNotRead() {
+    QVERIFY(blocksOf(screen(ScreenId::frmTitolo), QStringLiteral("imgBandiera02")).empty());
+    QVERIFY(!blocksOf(screen(ScreenId::frmTitolo), QStringLiteral("imgBandiera01")).empty());
+    QVERIFY(blocksOf(screen(ScreenId::frmConsumoItalia), QStringLiteral("Label1")).empty());
+  }
+
   void theRuleFoldsAccentsCaseAndNumber_data() {
     QTest::addColumn<QString>("one");
     QTest::addColumn<QString>("other");

@@ -12,6 +12,7 @@ import { siteDir, outFolder } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
 import { flatText, pdfPages, pdfText } from './lib/pdf.mjs';
 import { serveSite } from './lib/nginx.mjs';
+import { chooseView, shownView } from './lib/views.mjs';
 
 let site, browser, page;
 
@@ -141,43 +142,78 @@ describe('the anthem', () => {
 });
 
 describe('the anthem after Back and Forward', () => {
-  // What the title page shows and plays: the box, the sound, and whether the
-  // flag waves (a frame of the flag, not the resting map).
-  const shown = () => page.evaluate(() => {
+  // A browser of its own that keeps the back-forward cache, as a reader's
+  // does: Back then brings the title page back as it was left, with the sound
+  // paused, and the page must say so.
+  let cached, tab;
+  before(async () => {
+    cached = await startBrowser({ backForwardCache: true });
+    tab = cached.page;
+    await tab.addInitScript(() => window.addEventListener('pageshow', (e) => { window.restored = e.persisted; }));
+  });
+  after(async () => { await cached?.close(); });
+
+  // What the title page shows and plays: the box, the reading view's button
+  // that presses it, the sound, and whether the flag waves (a frame of the
+  // flag, not the resting map); and whether Back took it from the cache.
+  const shown = () => tab.evaluate(() => {
     const flag = document.getElementById('imgCorrente');
     const frames = flag.dataset.frames.split(',').map((frame) => frame.split(' ')[0]);
     return {
       ticked: document.getElementById('chk1').checked,
+      pressed: document.querySelector('main.reading button[data-click="chk1"]').getAttribute('aria-pressed') === 'true',
       playing: !document.getElementById('Multimedia').paused,
       waving: frames.includes(flag.getAttribute('src')),
     };
   });
 
-  test('coming back to the title page, the box, the sound and the flag agree', async () => {
-    await open('');
-    await page.getByLabel('Inno Nazionale').click();
-    await page.waitForFunction(() => document.getElementById('Multimedia').currentTime > 0.3, null, { timeout: 15_000 });
-    await page.locator('main.screen a', { hasText: 'Il Progetto' }).click();
-    await page.waitForLoadState();
-    for (const step of ['back', 'forward-and-back']) {
-      if (step === 'forward-and-back') {
-        await page.goForward();
-        await page.goBack();
-      } else {
-        await page.goBack();
+  // Each view with its own anthem control and its own way to the concept map.
+  const views = [
+    { view: 'originale', viewport: { width: 1024, height: 768 },
+      anthem: () => tab.getByLabel('Inno Nazionale'),
+      onward: () => tab.locator('main.screen a', { hasText: 'Il Progetto' }) },
+    { view: 'lettura', viewport: { width: 390, height: 844 },
+      anthem: () => tab.locator('main.reading button[data-click="chk1"]'),
+      onward: () => tab.locator('main.reading a.big', { hasText: 'Il Progetto' }) },
+  ];
+  // A page the cache gives back fires no load event: the history step waits
+  // for the page to show.
+  const step = async (go) => {
+    await go({ waitUntil: 'commit' });
+    await tab.waitForFunction(() => document.readyState === 'complete');
+    await tab.waitForTimeout(400);
+  };
+  for (const { view, viewport, anthem, onward } of views) {
+    test(`${view}: coming back to the title page, the box, the button, the sound and the flag agree`, async () => {
+      await tab.setViewportSize(viewport);
+      await tab.goto(site.url);
+      await chooseView(tab, view);
+      await anthem().click();
+      await tab.waitForFunction(() => document.getElementById('Multimedia').currentTime > 0.3, null, { timeout: 15_000 });
+      await onward().click();
+      await tab.waitForLoadState();
+      // The browser may decline to keep a page (under memory pressure, for
+      // one): each step is checked either way, and at least one must have
+      // come from the cache for the test to be about it.
+      const fromCache = [];
+      for (const [name, moves] of [['back', ['goBack']], ['forward-and-back', ['goForward', 'goBack']]]) {
+        for (const move of moves) await step((options) => tab[move](options));
+        if (await tab.evaluate(() => window.restored)) fromCache.push(name);
+        const state = await shown();
+        assert.equal(state.ticked, state.playing, `after ${name} the box is ticked only while the anthem plays`);
+        assert.equal(state.pressed, state.playing, `after ${name} the reading view's button is pressed only while it plays`);
+        assert.equal(state.waving, state.playing, `after ${name} the flag waves only while the anthem plays`);
       }
-      await page.waitForFunction(() => document.readyState === 'complete');
-      await page.waitForTimeout(400);
-      const state = await shown();
-      assert.equal(state.ticked, state.playing, `after ${step} the box is ticked only while the anthem plays`);
-      assert.equal(state.waving, state.playing, `after ${step} the flag waves only while the anthem plays`);
-    }
-    await page.getByLabel('Inno Nazionale').click();
-    await page.waitForFunction(() => !document.getElementById('Multimedia').paused, null, { timeout: 15_000 });
-    await page.waitForTimeout(700);
-    assert.deepEqual(await shown(), { ticked: true, playing: true, waving: true }, 'ticked again, it plays again');
-    await page.getByLabel('Inno Nazionale').click();
-  });
+      assert.ok(fromCache.length > 0, 'Back took the title page from the back-forward cache at least once');
+      await anthem().click();
+      await tab.waitForFunction(() => !document.getElementById('Multimedia').paused, null, { timeout: 15_000 })
+        .catch(async () => assert.fail(`pressed again, the anthem does not start: ${JSON.stringify(await shown())}`));
+      await tab.waitForTimeout(700);
+      assert.deepEqual(await shown(), { ticked: true, pressed: true, playing: true, waving: true },
+        'pressed again, it plays again');
+      await anthem().click();
+    });
+  }
 });
 
 describe('printing', () => {
@@ -249,6 +285,8 @@ describe('all 40 pages', () => {
       page.on('requestfailed', onFailure);
       await open(screen.file);
       await page.evaluate(() => document.fonts.ready);
+      // The window fits the facsimile; the reading view's audit is web_reading's.
+      assert.equal(await shownView(page), 'originale', 'the page shows the facsimile');
       assert.equal(await titleOf(page), screen.title);
       assert.equal(await page.$eval('html', (h) => h.lang), 'it');
       assert.equal(ascii(await page.$eval('main.screen', (m) => m.dataset.screen)), ascii(screen.name));

@@ -7,17 +7,21 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { screens } from './lib/book.mjs';
+import { screens, searchPage } from './lib/book.mjs';
 import { siteDir } from './lib/env.mjs';
 import { brokenReferences, referencesIn, siteFiles } from './lib/references.mjs';
+
+// What the reading view and the search need beside the pages and olio.css.
+const readingFiles = ['lettura.js', 'cerca.js', 'cerca-indice.js'];
 
 test('every href, src, srcset and url() of every file names a file of the site', () => {
   assert.deepEqual(brokenReferences(siteDir), []);
 });
 
-test('the site has a page per screen, the print-all page, and only ASCII file names', () => {
+test('the site has a page per screen, the print-all and search pages, and only ASCII file names', () => {
   const files = siteFiles(siteDir);
-  const missing = [...screens.map((s) => s.file), 'stampa-tutte.html', 'olio.css', 'olio.js', 'audio/inno.opus']
+  const missing = [...screens.map((s) => s.file), 'stampa-tutte.html', searchPage.file, ...readingFiles, 'olio.css',
+    'olio.js', 'audio/inno.opus']
     .filter((file) => !files.includes(file));
   assert.deepEqual(missing, []);
   assert.deepEqual(files.filter((file) => !/^[\x21-\x7e]+$/.test(file)), []);
@@ -59,8 +63,9 @@ test('the checker finds each kind of broken reference', () => {
   }
 });
 
-test('each page has its own title naming the book, a description, and the icon and manifest', () => {
-  const pages = [...screens.map((s) => s.file), 'stampa-tutte.html'];
+test('each page has its own title naming the book, a description, the icon, manifest and colour', () => {
+  const theme = JSON.parse(readFileSync(path.join(siteDir, 'olio.webmanifest'), 'utf8')).theme_color;
+  const pages = [...screens.map((s) => s.file), 'stampa-tutte.html', searchPage.file];
   const heads = pages.map((file) => {
     const html = readFileSync(path.join(siteDir, file), 'utf8');
     return {
@@ -70,11 +75,13 @@ test('each page has its own title naming the book, a description, and the icon a
       icon: /<link rel="icon" href="([^"]+)"/.exec(html)?.[1],
       manifest: /<link rel="manifest" href="([^"]+)"/.exec(html)?.[1],
       lang: /<html lang="([^"]+)"/.exec(html)?.[1],
+      theme: /<meta name="theme-color" content="([^"]+)">/.exec(html)?.[1],
     };
   });
   const wrong = heads.filter((h) => !h.title?.endsWith(' \u2013 Olio di oliva e sua derivazione') || !h.description
-    || h.icon !== 'icons/icon-32.png' || h.manifest !== 'olio.webmanifest' || h.lang !== 'it');
+    || h.icon !== 'icons/icon-32.png' || h.manifest !== 'olio.webmanifest' || h.lang !== 'it' || h.theme !== theme);
   assert.deepEqual(wrong, []);
+  assert.equal(heads.find((h) => h.file === searchPage.file).title, searchPage.title);
   const titles = heads.map((h) => h.title);
   assert.deepEqual(titles.filter((t, i) => titles.indexOf(t) !== i), [], 'no two pages share a title');
 });
@@ -88,4 +95,7 @@ test('the manifest names the book, its colour and icons of 192 and 512 pixels; t
   const stored = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1]);
   const unstored = siteFiles(siteDir).filter((file) => file !== 'sw.js' && !stored.includes(file));
   assert.deepEqual(unstored, [], 'the whole book is kept offline');
+  const reading = [searchPage.file, ...readingFiles, 'olio.css'].filter((file) => !stored.includes(file));
+  assert.deepEqual(reading, [], 'the reading view and the search are kept offline');
+  assert.match(readFileSync(path.join(siteDir, 'olio.css'), 'utf8'), /main\.reading/, "olio.css holds the reading view's rules");
 });

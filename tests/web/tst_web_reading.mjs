@@ -2,21 +2,22 @@
 // phone and a tablet it is what a page shows first, in one column that never
 // scrolls sideways, with text of 18 CSS px or more, every text of the
 // screen's reading model, and links and buttons a finger can hit; the
-// reader's choice of view holds across pages, also from a folder; browser
-// zoom enlarges it; axe finds nothing serious in it. The facsimile's pages
-// and charts have their words in place, to select and to find. And the
-// search of the whole book, served and from a folder, with the queries the
+// reader's choice of view holds across pages, also from a folder (browser
+// zoom of both views is web_zoom's); axe finds nothing serious in it. The
+// facsimile's pages and charts have their words in place, to select and to
+// find. And the search of the whole book, served, offline from the service
+// worker with the network cut, and from a folder, with the queries the
 // program's own search test reads.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { ascii, screens } from './lib/book.mjs';
+import { bookName, screens } from './lib/book.mjs';
 import { startBrowser } from './lib/browser.mjs';
 import { siteDir } from './lib/env.mjs';
 import { requireInstalled } from './lib/modules.mjs';
-import { serveSite } from './lib/server.mjs';
+import { serveSite } from './lib/nginx.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const inCi = process.env.CI === 'true';
@@ -135,6 +136,16 @@ describe('the reading view on phones and tablets', () => {
     }
   });
 
+  test('a page in the reading view prints as the screen', async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await open('frmProgetto.html');
+    assert.equal(await view(), 'lettura');
+    await page.emulateMedia({ media: 'print' });
+    const shown = await page.evaluate(() => ['main.screen', 'main.reading'].map((s) => getComputedStyle(document.querySelector(s)).display));
+    await page.emulateMedia({ media: 'screen' });
+    assert.deepEqual(shown, ['block', 'none']);
+  });
+
   test("the reading view's buttons do what the screen's do", async () => {
     await page.setViewportSize({ width: 390, height: 844 });
     await open('index.html');
@@ -155,51 +166,74 @@ describe('the reading view on phones and tablets', () => {
   });
 });
 
-describe('zoom', () => {
-  test('at 200% and 400% of a 1280-wide window the reading view grows and never scrolls sideways', async () => {
-    const cdp = await browser.context.newCDPSession(page);
+describe('line length', () => {
+  test('on a wide window the reading view keeps lines of at most about 70 characters', async () => {
     await page.setViewportSize({ width: 1280, height: 800 });
     await open('frmStoria.html');
     await page.evaluate(() => window.localStorage.setItem('olio-vista', 'lettura'));
-    const measure = async (zoom) => {
-      // Browser zoom as the page sees it: the window's CSS width shrinks and
-      // each CSS pixel takes `zoom` device pixels.
-      await cdp.send('Emulation.setDeviceMetricsOverride',
-        { width: Math.round(1280 / zoom), height: Math.round(800 / zoom), deviceScaleFactor: zoom, mobile: false });
-      await open('frmStoria.html');
-      return page.evaluate(() => ({
-        device: parseFloat(getComputedStyle(document.querySelector('main.reading p')).fontSize) * window.devicePixelRatio,
-        overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-      }));
-    };
-    const plain = await measure(1);
-    for (const zoom of [2, 4]) {
-      const zoomed = await measure(zoom);
-      assert.ok(Math.abs(zoomed.device / plain.device - zoom) < 0.05, `text grows ${zoomed.device / plain.device}x at ${zoom * 100}%`);
-      assert.equal(zoomed.overflow, 0, `no sideways scroll at ${zoom * 100}%`);
-    }
-    await cdp.send('Emulation.clearDeviceMetricsOverride');
+    await page.reload();
+    // The paragraph's words grouped into the lines they were laid out on.
+    const longest = await page.evaluate(() => {
+      const paragraph = [...document.querySelectorAll('main.reading p')].sort((a, b) => b.textContent.length - a.textContent.length)[0];
+      const text = paragraph.firstChild;
+      const lines = new Map();
+      for (const match of text.data.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(text, match.index);
+        range.setEnd(text, match.index + match[0].length);
+        const top = Math.round(range.getClientRects()[0].top);
+        lines.set(top, (lines.get(top) ?? 0) + match[0].length + 1);
+      }
+      return Math.max(...lines.values()) - 1;
+    });
     await page.evaluate(() => window.localStorage.clear());
+    assert.ok(longest <= 75 && longest >= 50, `the longest line holds ${longest} characters`);
   });
 });
 
 describe('search of the whole book', () => {
   const found = () => page.$$eval('#risultati a.result', (links) => links.map((a) => new URL(a.href).pathname.split('/').pop()));
-  for (const [where, at] of [['served', (file) => site.url + file], ['from a folder', fileUrl]]) {
+  // Offline, the service worker the first visit installed answers everything.
+  const served = (file) => site.url + file;
+  const modes = [
+    { where: 'served', at: served },
+    { where: 'offline, from the service worker', at: served, offline: true },
+    { where: 'from a folder', at: fileUrl },
+  ];
+  const cutNetwork = async () => {
+    await page.goto(served('index.html'));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await browser.context.setOffline(true);
+    const outside = await page.evaluate(() => fetch('fuori-dal-libro.txt').then(() => 'answered', () => 'cut'));
+    assert.equal(outside, 'cut', 'a file the book does not hold cannot be fetched');
+  };
+  for (const { where, at, offline } of modes) {
     test(`${where}: each query of the shared table finds its screens, with the words marked`, async () => {
       await page.setViewportSize({ width: 390, height: 844 });
-      const problems = [];
-      for (const { query, expected } of queries) {
-        await page.goto(`${at('cerca.html')}?q=${encodeURIComponent(query)}`);
-        const files = await found();
-        for (const stem of expected) {
-          const file = stem === 'frmTitolo' ? 'index.html' : `${stem}.html`;
-          if (!files.includes(file)) problems.push(`"${query}" misses ${file} (found ${files.join(' ')})`);
+      if (offline) await cutNetwork();
+      try {
+        const problems = [];
+        for (const { query, expected } of queries) {
+          await page.goto(`${at('cerca.html')}?q=${encodeURIComponent(query)}`);
+          const files = await found();
+          for (const stem of expected) {
+            const file = stem === 'frmTitolo' ? 'index.html' : `${stem}.html`;
+            if (!files.includes(file)) problems.push(`"${query}" misses ${file} (found ${files.join(' ')})`);
+          }
+          const marks = await page.$$eval('#risultati li', (items) => items.map((li) => li.querySelector('.snippet mark')?.textContent ?? ''));
+          if (marks.some((mark) => !mark)) problems.push(`"${query}": a result without its words marked`);
+          const titles = await page.$$eval('#risultati a.result', (links) => links.map((a) => a.textContent));
+          const repeated = titles.filter((title, i) => titles.indexOf(title) !== i);
+          if (repeated.length) problems.push(`"${query}": results of one title: ${repeated.join(', ')}`);
         }
-        const marks = await page.$$eval('#risultati li', (items) => items.map((li) => li.querySelector('.snippet mark')?.textContent ?? ''));
-        if (marks.some((mark) => !mark)) problems.push(`"${query}": a result without its words marked`);
+        assert.deepEqual(problems, []);
+        // The last query's first result opens its page at the match.
+        await page.locator('#risultati a.result').first().click();
+        await page.waitForLoadState();
+        assert.equal(await page.locator('main.reading mark.found').count(), 1, `${page.url()} marks the match`);
+      } finally {
+        if (offline) await browser.context.setOffline(false);
       }
-      assert.deepEqual(problems, []);
     });
   }
 
@@ -213,8 +247,11 @@ describe('search of the whole book', () => {
       await field.press('Enter');
       await page.waitForLoadState();
       assert.match(page.url(), /cerca\.html\?q=pomodori$/);
-      await page.locator('#risultati a.result').first().click();
+      const result = page.locator('#risultati a.result').first();
+      const named = await result.textContent();
+      await result.click();
       await page.waitForLoadState();
+      assert.equal(await page.title(), `${named} \u2013 ${bookName}`, 'a result is named as its page');
       const mark = page.locator('main.reading mark.found');
       assert.equal(await mark.count(), 1);
       assert.match(await mark.textContent(), /^pomodor/i);

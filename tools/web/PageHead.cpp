@@ -41,10 +41,12 @@ QString shortened(const QString& text, int length) {
 
 }  // namespace
 
+QString screenTitle(const QString& caption, const QString& distinction) {
+  return distinction.isEmpty() ? titleCaption(caption) : titleCaption(caption) + QStringLiteral(": ") + distinction;
+}
+
 QString pageTitle(const QString& caption, const QString& distinction) {
-  const QString named = distinction.isEmpty() ? titleCaption(caption)
-                                              : titleCaption(caption) + QStringLiteral(": ") + distinction;
-  return named + QStringLiteral(" \u2013 ") + QString::fromUtf16(kBookName);
+  return screenTitle(caption, distinction) + QStringLiteral(" \u2013 ") + QString::fromUtf16(kBookName);
 }
 
 QString distinctionOf(const QString& boxHtml, const QString& caption) {
@@ -88,6 +90,10 @@ QString headHtml(const PageHead& head) {
                        head.preloadSrcset.isEmpty() ? QString()
                                                     : QStringLiteral(" imagesrcset=\"%1\"").arg(head.preloadSrcset));
   }
+  // Deferred scripts run in the order they are named, after the document
+  // is read: a page's own come after the book's.
+  QString scripts;
+  for (const QString& script : head.scripts) scripts += QStringLiteral("<script src=\"%1\" defer></script>\n").arg(script);
   return QStringLiteral(
              "<head>\n<meta charset=\"utf-8\">\n"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
@@ -95,6 +101,6 @@ QString headHtml(const PageHead& head) {
              "<link rel=\"icon\" href=\"icons/icon-32.png\" sizes=\"32x32\" type=\"image/png\">\n"
              "<link rel=\"apple-touch-icon\" href=\"icons/icon-192.png\">\n"
              "<link rel=\"manifest\" href=\"olio.webmanifest\">\n%4"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n<script src=\"olio.js\" defer></script>\n</head>\n")
-      .arg(escapeHtml(head.title), escapeHtml(head.description), head.themeColour, preload);
+             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n<script src=\"olio.js\" defer></script>\n%5</head>\n")
+      .arg(escapeHtml(head.title), escapeHtml(head.description), head.themeColour, preload, scripts);
 }

@@ -4,6 +4,7 @@
 // and script, and the picture worth fetching first.
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -16,10 +17,14 @@ struct PageHead {
   QString preloadImage;  // a picture's file and srcset, fetched early; empty: none
   QString preloadSrcset;
   QString themeColour;   // "#rrggbb"
+  QStringList scripts;   // the page's own scripts, run after the book's
 };
 
-// "<caption> – Olio di oliva e sua derivazione", with `distinction` after the
-// caption when other screens share it.
+// What names a screen: its caption without the separator some end with, and
+// `distinction` after it when other screens share the caption.
+QString screenTitle(const QString& caption, const QString& distinction);
+
+// "<screen title> – Olio di oliva e sua derivazione".
 QString pageTitle(const QString& caption, const QString& distinction);
 
 // The words that tell a screen from others of the same caption: the first

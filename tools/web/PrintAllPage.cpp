@@ -18,7 +18,8 @@ QString printAllDocument(const std::vector<PrintSheet>& sheets, const QString& t
       .description = QStringLiteral("Le pagine del libro da stampare, una per foglio."),
       .preloadImage = {},
       .preloadSrcset = {},
-      .themeColour = themeColour};
+      .themeColour = themeColour,
+      .scripts = {}};
   return QStringLiteral(
              "<!DOCTYPE html>\n<html lang=\"it\">\n%2<body class=\"print-all\">\n"
              "<main class=\"sheets\">\n%1</main>\n"

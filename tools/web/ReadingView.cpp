@@ -97,14 +97,18 @@ class ReadingViewBuilder {
 
   QString picture(const Block& block, const QString& alt) {
     QString file;
+    QString srcset;
     if (!block.artSource.isEmpty()) {
       file = art_.fileFor(block.artSource);
     } else if (block.picture) {
       file = pictures_.fileFor(block.picture, stem_ + QStringLiteral("-") + block.control);
+      // A phone has two or three device pixels to a CSS pixel: the double
+      // keeps a photograph as sharp as in the facsimile.
+      srcset = pictures_.srcset(file);
     }
     if (file.isEmpty()) return {};
-    return QStringLiteral("<img src=\"%1\" alt=\"%2\" width=\"%3\" height=\"%4\" loading=\"lazy\">")
-        .arg(file, escapeHtml(alt))
+    return QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\" loading=\"lazy\">")
+        .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset), escapeHtml(alt))
         .arg(block.size.width())
         .arg(block.size.height());
   }

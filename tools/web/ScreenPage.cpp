@@ -312,8 +312,7 @@ class PageBuilder {
     const QString file = in_.pictures.fileFor(picture, stem_ + QStringLiteral("-") + name);
     if (file.isEmpty()) return {};
     const QSize size = picture->sizeInPixels();
-    // An animation swaps the src, which a srcset would override.
-    const QString srcset = extra.contains(QLatin1String("data-frames")) ? QString() : in_.pictures.srcset(file);
+    const QString srcset = in_.pictures.srcset(file);
     QString html = QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\"%6>")
                        .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset),
                             escapeHtml(alt))

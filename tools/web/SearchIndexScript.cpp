@@ -17,9 +17,10 @@ QString stems(const QString& text) {
 
 }  // namespace
 
-QByteArray searchIndexScript(const std::vector<reading::ScreenReading>& screens) {
+QByteArray searchIndexScript(const std::vector<reading::ScreenReading>& screens, const std::vector<QString>& titles) {
   QJsonArray pages;
-  for (const reading::ScreenReading& screen : screens) {
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const reading::ScreenReading& screen = screens[i];
     QJsonArray passages;
     for (const reading::Block& block : screen.blocks) {
       for (const QString& text : reading::blockTexts(block)) {
@@ -28,7 +29,7 @@ QByteArray searchIndexScript(const std::vector<reading::ScreenReading>& screens)
       }
     }
     pages.append(QJsonObject{{QStringLiteral("f"), pageFile(screen.screen)},
-                             {QStringLiteral("t"), screen.title},
+                             {QStringLiteral("t"), i < titles.size() ? titles[i] : screen.title},
                              {QStringLiteral("p"), passages}});
   }
   return "// The book's search index, written by olio-web.\nwindow.olioIndice = " +

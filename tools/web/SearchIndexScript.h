@@ -9,7 +9,10 @@
 #include "reading/ReadingModel.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
-QByteArray searchIndexScript(const std::vector<reading::ScreenReading>& screens);
+// `titles[i]` names `screens[i]` as its page's title does, so that a result
+// tells apart screens of one caption.
+QByteArray searchIndexScript(const std::vector<reading::ScreenReading>& screens, const std::vector<QString>& titles);

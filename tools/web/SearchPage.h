@@ -5,4 +5,5 @@
 
 #include <QString>
 
-QString searchPageDocument();
+// `themeColour` is the book's, as every page's head names it.
+QString searchPageDocument(const QString& themeColour);

@@ -113,6 +113,7 @@ QStringList writeSite(const SiteOptions& options) {
   const std::map<QString, int> captions = captionCounts(models);
   SiteArt art(site);
   std::vector<reading::ScreenReading> readings;
+  std::vector<QString> titles;  // each screen's, as its page's title names it
   for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
     const auto id = ScreenId(slot);
     ScreenPageParts parts = partsOf(id, PageUse::Screen);
@@ -123,11 +124,14 @@ QStringList writeSite(const SiteOptions& options) {
     const QString caption = fromUtf8(models.window(id).definition().caption);
     const bool shared = captions.at(caption.simplified()) > 1;
     const auto [picture, srcset] = largestPicture(parts.box);
-    const PageHead head{.title = pageTitle(caption, shared ? distinctionOf(parts.box, caption) : QString()),
+    const QString distinction = shared ? distinctionOf(parts.box, caption) : QString();
+    titles.push_back(screenTitle(caption, distinction));
+    const PageHead head{.title = pageTitle(caption, distinction),
                         .description = pageDescription(caption, parts.box),
                         .preloadImage = picture,
                         .preloadSrcset = srcset,
-                        .themeColour = theme};
+                        .themeColour = theme,
+                        .scripts = {}};
     const QString html = screenDocument(models.window(id), parts, head);
     fonts.useText(html);
     writeFile(site, pageFile(id), html.toUtf8(), problems);
@@ -143,17 +147,19 @@ QStringList writeSite(const SiteOptions& options) {
   fonts.useText(printAll);
   writeFile(site, QStringLiteral("stampa-tutte.html"), printAll.toUtf8(), problems);
 
-  const QString searchPage = searchPageDocument();
+  const QString searchPage = searchPageDocument(theme);
   fonts.useText(searchPage);
+  const QStringList scripts{QStringLiteral("lettura.js"), QStringLiteral("cerca.js")};
+  // What the scripts write on the page (the view switch, the search's
+  // answer) is read in the same faces as the pages' own text.
+  for (const QString& script : scripts) fonts.useText(QString::fromUtf8(resource(script)));
   const QString fontRules = fonts.write(problems);
   writeFile(site, QStringLiteral("olio.css"),
             fontRules.toUtf8() + resource(QStringLiteral("olio.css")) + resource(QStringLiteral("lettura.css")), problems);
   writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")),
             problems);
-  for (const QString& script : {QStringLiteral("lettura.js"), QStringLiteral("cerca.js")}) {
-    writeFile(site, script, resource(script), problems);
-  }
-  writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings), problems);
+  for (const QString& script : scripts) writeFile(site, script, resource(script), problems);
+  writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings, titles), problems);
   writeFile(site, QStringLiteral("cerca.html"), searchPage.toUtf8(), problems);
 
   writeSiteIcons(site, problems);

@@ -46,6 +46,9 @@ export const screens = [
 
 export const bookName = 'Olio di oliva e sua derivazione';
 
+// The search of the whole book, a page of its own.
+export const searchPage = { file: 'cerca.html', title: `Cerca nel libro \u2013 ${bookName}` };
+
 // A page's title: its screen's caption (without the separator some end
 // with), what tells it from screens of the same caption, and the book. The
 // four recipe screens that share one caption are told apart by their first

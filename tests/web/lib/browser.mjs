@@ -18,12 +18,16 @@ const flags = [
 
 // Starts the browser with a fresh profile; `close` ends it and removes the
 // profile. `args` are more flags, `viewport` the window's inner size.
-export async function startBrowser({ args = [], viewport = { width: 1024, height: 768 } } = {}) {
+// playwright-core turns the back-forward cache off; `backForwardCache` keeps
+// it on, as a reader's browser has it, so that Back brings a page back as it
+// was left.
+export async function startBrowser({ args = [], viewport = { width: 1024, height: 768 }, backForwardCache = false } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'olio-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     args: [...flags, ...args],
+    ignoreDefaultArgs: backForwardCache ? ['--disable-back-forward-cache'] : [],
     viewport,
     timeout: 60_000,
   });

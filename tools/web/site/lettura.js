@@ -3,9 +3,21 @@
 // gets is set before anything shows: the facsimile ("Vista originale")
 // where it shows at 0.9 of its size or more on a window wider than tall,
 // the reading view ("Vista lettura") on smaller windows and upright ones
-// (phones, portrait tablets, a zoomed page),
-// unless the reader chose one, which every page then keeps.
+// (phones, portrait tablets), unless the reader chose one, which every page
+// then keeps.
 'use strict';
+
+// The browser's zoom. Chromium gives the window's outer width in the
+// screen's own pixels whatever the zoom, the inner one in CSS pixels; a ratio
+// near 1 is the window's frame, not a zoom. A zoom scales the device pixel
+// ratio by as much, from a screen's own ratio of 1 or more: a narrower inner
+// width without it is a device emulated inside the window. Where the outer
+// width zooms too, this is 1 and the page fits the zoomed window, as before.
+function browserZoom() {
+  const ratio = window.outerWidth / window.innerWidth;
+  if (!Number.isFinite(ratio) || ratio <= 0 || Math.abs(ratio - 1) <= 0.05) return 1;
+  return window.devicePixelRatio / ratio >= 0.97 ? ratio : 1;
+}
 
 const olioViste = (() => {
   const key = 'olio-vista';
@@ -22,11 +34,16 @@ const olioViste = (() => {
   const choose = (view) => {
     try { window.localStorage.setItem(key, view); } catch { /* kept for this page only */ }
   };
-  // A window taller than wide (a phone, a tablet held upright) leaves the
-  // lower half of the facsimile's window empty: it reads in one column too.
+  // The facsimile's size is the window's at 100% (olio.js, fitScreen): a
+  // zoomed page shows it larger and scrolls, it does not shrink it. A window
+  // taller than wide (a phone, a tablet held upright) leaves the lower half
+  // of the facsimile's window empty: it reads in one column too.
   const fitting = () => {
-    const scale = Math.min(window.innerWidth / design.width, (window.innerHeight - design.menu) / design.height);
-    return scale < smallest || window.innerHeight > window.innerWidth ? 'lettura' : 'originale';
+    const zoom = browserZoom();
+    const width = window.innerWidth * zoom;
+    const height = window.innerHeight * zoom;
+    const scale = Math.min(width / design.width, (height - design.menu) / design.height);
+    return scale < smallest || height > width ? 'lettura' : 'originale';
   };
   const current = () => html.dataset.view;
   const show = (view) => {
@@ -108,6 +125,9 @@ const olioViste = (() => {
       const mirror = () => { if (isBox) button.setAttribute('aria-pressed', String(target.checked)); };
       mirror();
       target.addEventListener('change', mirror);
+      // Back and Forward set the anthem's box to what the sound does without
+      // a change event (olio.js, whose handler runs first).
+      window.addEventListener('pageshow', mirror);
       button.addEventListener('click', () => { target.click(); mirror(); });
     }
     window.addEventListener('resize', () => { if (!chosen()) show(fitting()); });

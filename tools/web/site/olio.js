@@ -2,17 +2,8 @@
 // boxes, printing, the File menu, and the anthem with its waving flag.
 'use strict';
 
-// The browser's zoom. Chromium gives the window's outer width in the
-// screen's own pixels whatever the zoom, the inner one in CSS pixels; a ratio
-// near 1 is the window's frame, not a zoom. A zoom scales the device pixel
-// ratio by as much, from a screen's own ratio of 1 or more: a narrower inner
-// width without it is a device emulated inside the window. Where the outer
-// width zooms too, this is 1 and the page fits the zoomed window, as before.
-function browserZoom() {
-  const ratio = window.outerWidth / window.innerWidth;
-  if (!Number.isFinite(ratio) || ratio <= 0 || Math.abs(ratio - 1) <= 0.05) return 1;
-  return window.devicePixelRatio / ratio >= 0.97 ? ratio : 1;
-}
+// browserZoom() is lettura.js's, which every page loads before this script:
+// the choice of view asks it too.
 
 // The design scaled by one factor, as large as fits under the menu bar,
 // centred across and aligned to the top, as the program's windows do; the
@@ -23,6 +14,14 @@ function browserZoom() {
 function fitScreen() {
   const screen = document.querySelector('main.screen');
   if (!screen) return;
+  // The reading view shows instead: nothing to fit, its menu keeps its
+  // size, and nothing of an earlier fit may widen the page.
+  if (screen.offsetWidth === 0) {
+    document.documentElement.style.setProperty('--ui-scale', '1');
+    document.body.classList.remove('scrolls');
+    document.body.style.minWidth = document.body.style.minHeight = '';
+    return;
+  }
   const zoom = browserZoom();
   const width = window.innerWidth * zoom;
   const height = window.innerHeight * zoom;
