@@ -144,10 +144,12 @@ describe('the anthem', () => {
 describe('the anthem after Back and Forward', () => {
   // A browser of its own that keeps the back-forward cache, as a reader's
   // does: Back then brings the title page back as it was left, with the sound
-  // paused, and the page must say so.
+  // paused, and the page must say so. The site's worker is kept out, so that
+  // the sound comes from the server as the page asked for it; the anthem
+  // from the worker's store is web_offline's.
   let cached, tab;
   before(async () => {
-    cached = await startBrowser({ backForwardCache: true });
+    cached = await startBrowser({ backForwardCache: true, serviceWorkers: 'block' });
     tab = cached.page;
     await tab.addInitScript(() => window.addEventListener('pageshow', (e) => { window.restored = e.persisted; }));
   });

@@ -20,14 +20,17 @@ const flags = [
 // profile. `args` are more flags, `viewport` the window's inner size.
 // playwright-core turns the back-forward cache off; `backForwardCache` keeps
 // it on, as a reader's browser has it, so that Back brings a page back as it
-// was left.
-export async function startBrowser({ args = [], viewport = { width: 1024, height: 768 }, backForwardCache = false } = {}) {
+// was left. `serviceWorkers: 'block'` keeps the site's worker out.
+export async function startBrowser({
+  args = [], viewport = { width: 1024, height: 768 }, backForwardCache = false, serviceWorkers = 'allow',
+} = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'olio-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     args: [...flags, ...args],
     ignoreDefaultArgs: backForwardCache ? ['--disable-back-forward-cache'] : [],
+    serviceWorkers,
     viewport,
     timeout: 60_000,
   });
