@@ -12,6 +12,8 @@
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
 #include "tests/support/CatalogueLookup.h"
+#include "tests/support/RecordingInformation.h"
+#include "tests/support/RecordingLifetime.h"
 #include "ui/ClientArea.h"
 #include "ui/InformationBox.h"
 #include "ui/LabelPainter.h"
@@ -24,17 +26,6 @@
 #include <set>
 
 namespace {
-
-class NoBoxes final : public InformationBox {
- public:
-  void show(QWidget*, const QString&, const QString&) override {}
-};
-
-class KeepRunning final : public ProgramLifetime {
- public:
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override {}
-};
 
 // Labels whose captions the screen definitions make longer than their boxes.
 const std::set<QString> kCutByTheDefinitions = {
@@ -77,8 +68,8 @@ class LabelsFitTest : public QObject {
  private slots:
   void everyCaptionFitsItsBox() {
     const EmbeddedPictureLibrary pictures(builtInItems());
-    NoBoxes boxes;
-    KeepRunning lifetime;
+    RecordingInformation boxes;
+    RecordingLifetime lifetime;
     ScreenRegistry registry(screenCatalogue(), {pictures, boxes, lifetime});
     QStringList cut;
     std::set<QString> cutAsDesigned;

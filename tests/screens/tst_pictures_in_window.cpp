@@ -13,6 +13,8 @@
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
 #include "tests/support/CatalogueLookup.h"
+#include "tests/support/RecordingInformation.h"
+#include "tests/support/RecordingLifetime.h"
 #include "ui/ClientArea.h"
 #include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
@@ -24,17 +26,6 @@
 #include <set>
 
 namespace {
-
-class NoBoxes final : public InformationBox {
- public:
-  void show(QWidget*, const QString&, const QString&) override {}
-};
-
-class KeepRunning final : public ProgramLifetime {
- public:
-  void reportPlatformError(const QString&) override {}
-  void endProgram() override {}
-};
 
 // Room around a picture for ink that a metafile draws past its own frame.
 constexpr int kOverhang = 200;
@@ -91,8 +82,8 @@ class PicturesInWindowTest : public QObject {
  private slots:
   void everyPictureShowsWhole() {
     const EmbeddedPictureLibrary pictures(builtInItems());
-    NoBoxes boxes;
-    KeepRunning lifetime;
+    RecordingInformation boxes;
+    RecordingLifetime lifetime;
     ScreenRegistry registry(screenCatalogue(), {pictures, boxes, lifetime});
     QStringList outside;
     std::set<QString> acrossTheEdge;
