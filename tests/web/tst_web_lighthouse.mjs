@@ -44,7 +44,12 @@ after(async () => {
   await site?.close();
 });
 
-for (const form of ['mobile', 'desktop']) {
+// OLIO_LIGHTHOUSE_FORM picks one form: the phone's runs time the pages and
+// want the machine to themselves, the desktop's do not (ctest runs them apart).
+const forms = process.env.OLIO_LIGHTHOUSE_FORM ? [process.env.OLIO_LIGHTHOUSE_FORM] : ['mobile', 'desktop'];
+assert.ok(forms.every((form) => form === 'mobile' || form === 'desktop'), `no such form: ${forms}`);
+
+for (const form of forms) {
   for (const file of pages) {
     test(`${file} as ${form === 'mobile' ? 'a phone' : 'a desktop'}`, async () => {
       const flags = { port: chrome.port, output: 'html', logLevel: 'error', disableStorageReset: false };
