@@ -1,15 +1,13 @@
 // The concept map: each of its sixteen links opens exactly its screen, shown
-// before the map hides; the plain boxes, lines and background do nothing;
-// "Ritorna", "Esci" and printing the map.
+// before the map hides; "Ritorna" and printing the map. Its plain boxes,
+// lines, background, keyboard order and "Esci" are in tst_every_screen.
 
 #include "app/Screen.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ShowWatcher.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QTest>
 
 class ConceptMapTest : public ProgramFixture {
@@ -57,39 +55,10 @@ class ConceptMapTest : public ProgramFixture {
     QVERIFY(!map().isVisible());
   }
 
-  void plainBoxesLinesAndBackgroundDoNothing_data() {
-    QTest::addColumn<QPoint>("point");
-    QTest::newRow("root box") << QPoint(240, 20);
-    QTest::newRow("La Pianta dell'ulivo") << QPoint(120, 100);
-    QTest::newRow("a line") << QPoint(424, 300);  // Line13 and Line15 run down x = 424
-    QTest::newRow("background") << QPoint(700, 500);
-  }
-
-  void plainBoxesLinesAndBackgroundDoNothing() {
-    QFETCH(QPoint, point);  // in design pixels
-    point = onScreen(map(), point);
-    moveTo(&map().clientArea(), point);
-    QCOMPARE(map().clientArea().cursor().shape(), Qt::ArrowCursor);
-    clickAt(&map().clientArea(), point);
-    QVERIFY(map().isVisible());
-    for (std::size_t slot = 2; slot < kScreenCount; ++slot) QVERIFY(!registry_->isLoaded(ScreenId(slot)));
-  }
-
-  void ritornaAndTheKeyboard() {
-    QTRY_COMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QString("Ritorna"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QString("Esci"));
+  void ritornaLeadsToTheTitle() {
     clickAt(&map().clientArea(), map().controlRect("Command1").center());
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
     QVERIFY(!map().isVisible());
-  }
-
-  void esciFromTheButtonAndTheMenu() {
-    clickAt(&map().clientArea(), map().controlRect("Command2").center());
-    QCOMPARE(lifetime_.ends, 1);
-    init();
-    map().findChild<QAction*>("Esci")->trigger();
-    QCOMPARE(lifetime_.ends, 1);
   }
 
   void printingTheMapGivesOnePageAndLeavesItShown() {

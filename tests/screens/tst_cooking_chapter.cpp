@@ -1,9 +1,9 @@
 // The cooking and recipes chapter: every way into, through and out of the
 // kitchen screen and the six-page recipe book (each target shown before the
 // source hides), the book paged to its end and back again, "Ritorna" on page 1
-// leading to the kitchen however the book was opened, "Esci" everywhere, the
-// keyboard order, the window captions, the controls that do nothing, and the
-// built-in pictures sized as their images.
+// leading to the kitchen however the book was opened, the window captions,
+// and the built-in pictures sized as their images. What every screen does
+// alike (inert clicks, the keyboard order, "Esci") is in tst_every_screen.
 
 #include "app/Screen.h"
 #include "media/items/BuiltInItems.h"
@@ -15,8 +15,6 @@
 
 #include <QPushButton>
 #include <QTest>
-
-#include <algorithm>
 
 Q_DECLARE_METATYPE(ScreenId)
 
@@ -129,47 +127,6 @@ class CookingChapterTest : public ProgramFixture {
              last.controlWidget("Command3"));
   }
 
-  void everyEsciQuits_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("frmOlioinCucina") << ScreenId::frmOlioinCucina << "cdmEsci";
-    for (ScreenId page : kBook) QTest::addRow("%s", screenName(page).data()) << page << "Command3";
-  }
-
-  void everyEsciQuits() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QString, control);
-    registry_->screen(ScreenId::frmRicettario2);  // other screens loaded and hidden change nothing
-    ScreenWindow& shown = open(screen);
-    QCOMPARE(qobject_cast<QPushButton*>(shown.controlWidget(control.toStdString()))->text(), QString("Esci"));
-    click(shown, control);
-    QCOMPARE(lifetime_.ends, 1);
-    QVERIFY(registry_->hasQuit());
-  }
-
-  void keyboardOrderRunsOverTheButtons_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("frmOlioinCucina") << ScreenId::frmOlioinCucina << QStringList{"Command1", "cdmEsci"};
-    for (ScreenId page : kBook) {
-      QTest::addRow("%s", screenName(page).data())
-          << page
-          << (page == ScreenId::frmRicettario5 ? QStringList{"Command1", "Command3"}
-                                               : QStringList{"Command1", "cdmContinua", "Command3"});
-    }
-  }
-
-  void keyboardOrderRunsOverTheButtons() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QStringList, order);
-    ScreenWindow& shown = open(screen);
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
-    for (qsizetype next = 1; next <= order.size(); ++next) {
-      tabToNextWindowedControl();
-      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[next % order.size()].toStdString()));
-    }
-  }
-
   // The title bar changes from page to page exactly as designed.
   void windowCaptions_data() {
     QTest::addColumn<ScreenId>("screen");
@@ -188,40 +145,6 @@ class CookingChapterTest : public ProgramFixture {
     QFETCH(ScreenId, screen);
     QFETCH(QString, caption);
     QCOMPARE(open(screen).windowTitle(), caption);
-  }
-
-  // Images, the book's headings, the rule of page 6 and the backgrounds have
-  // no handler: the pointer stays the arrow and a click changes nothing.
-  void inertControlsDoNothing_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QString>("control");
-    for (ScreenId id : kChapter) {
-      for (const ControlDef& control : screenCatalogue()[slotOf(id)]->controls) {
-        if (control.kind == ControlKind::Button || control.handler) continue;
-        QTest::addRow("%s %s", screenName(id).data(), control.name.data()) << id << QString::fromUtf8(control.name);
-      }
-      QTest::addRow("%s background", screenName(id).data()) << id << QString();
-    }
-  }
-
-  void inertControlsDoNothing() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QString, control);
-    ScreenWindow& shown = open(screen);
-    // Aim just inside the control's visible top-left corner, clear of what is
-    // listed above it; the background is a bottom-left point no control covers.
-    // All in design pixels.
-    const QRect design(QPoint(0, 0), shown.clientArea().designSize());
-    const QRect visible = control.isEmpty() ? QRect(0, design.height() - 13, 12, 12)
-                                            : shown.controlDesignRect(control.toStdString()) & design;
-    const QPoint point = onScreen(shown, visible.topLeft() + QPoint(std::min(6, visible.width() / 2), 6));
-    moveTo(&shown.clientArea(), point);
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
-    clickAt(&shown.clientArea(), point);
-    QVERIFY(shown.isVisible());
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-    QCOMPARE(lifetime_.ends, 0);
   }
 
   // Every picture of the chapter is built in, exactly as large as the image

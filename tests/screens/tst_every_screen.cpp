@@ -8,7 +8,6 @@
 // item, quits at once. The chapter suites keep what only their screens do.
 
 #include "app/Screen.h"
-#include "tests/support/CatalogueLookup.h"
 #include "tests/support/ControlAim.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -304,6 +303,7 @@ class EveryScreenTest : public ProgramFixture {
     }
     QCOMPARE(lifetime_.ends, 1);
     QVERIFY(registry_->hasQuit());
+    QVERIFY(information_.shown.empty());
     QVERIFY(!shown.isVisible());
     QCOMPARE(shownCount(), 0);
   }

@@ -1,8 +1,9 @@
 // The fruit and composition chapter: where every button and link of its four
 // screens leads (the target shown before the source hides), the six boxes of
 // the fruit's parts, the composition text put in place before the first view,
-// the long texts, the cursors, the keyboard order and the controls that do
-// nothing.
+// the long texts, the chapter's own cursor items, and the space bar on the
+// charts quitting. What every screen does alike (inert clicks, the keyboard
+// order, "Esci") is in tst_every_screen.
 
 #include "media/ContentText.h"
 #include "app/Screen.h"
@@ -47,23 +48,19 @@ class FruitCompositionChapterTest : public ProgramFixture {
   void eachButtonAndLinkLeadsToItsTarget_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("target");  // "quit" ends the program
+    QTest::addColumn<QString>("target");
     const char* rows[][3] = {
         {"frmProgetto", "Label11", "frmProduzione"},
         {"frmProgetto", "Label9", "frmAlimentazione"},
         {"frmProduzione", "Command1", "frmProgetto"},
-        {"frmProduzione", "Command2", "quit"},
         {"frmProduzione", "Command3", "frmComposizioneOlive"},
         {"frmProduzione", "Label12", "frmComposizioneOlive"},
         {"frmProduzione", "Label13", "frmGrafici"},
         {"frmComposizioneOlive", "Command1", "frmOliodoliva"},
-        {"frmComposizioneOlive", "Command2", "quit"},
         {"frmComposizioneOlive", "Command3", "frmProduzione"},
         {"frmComposizioneOlive", "Label13", "frmGrafici"},
-        {"frmGrafici", "Command1", "quit"},
         {"frmGrafici", "Command2", "frmProduzione"},
         {"frmAlimentazione", "Command1", "frmProgetto"},
-        {"frmAlimentazione", "Command2", "quit"},
         {"frmAlimentazione", "Command3", "frmProprietàAlimentari"},
         {"frmAlimentazione", "Label14", "frmProprietàAlimentari"},
     };
@@ -80,10 +77,6 @@ class FruitCompositionChapterTest : public ProgramFixture {
     ShowWatcher watcher(&source);
     click(source, control);
     QVERIFY(information_.shown.empty());
-    if (target == "quit") {
-      QCOMPARE(lifetime_.ends, 1);
-      return;
-    }
     QCOMPARE(lifetime_.ends, 0);
     QCOMPARE(watcher.shown, target);
     QVERIFY(watcher.sourceVisibleWhenShown);
@@ -242,56 +235,6 @@ class FruitCompositionChapterTest : public ProgramFixture {
       QCOMPARE(cursor.shape(), Qt::ArrowCursor);
     } else {
       QCOMPARE(cursor.hotSpot(), pointer == "hand" ? kHandCursorHotSpot : kPointingHandHotSpot);
-    }
-  }
-
-  void inertControlsDoNothing_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    const char* rows[][2] = {
-        {"frmProduzione", "Picture1"}, {"frmProduzione", "Label1"},  {"frmProduzione", "Label2"},
-        {"frmProduzione", "Label3"},   {"frmProduzione", "Label5"},  {"frmProduzione", "Label6"},
-        {"frmComposizioneOlive", "Label1"}, {"frmComposizioneOlive", "Label2"},
-        {"frmComposizioneOlive", "Image3"}, {"frmComposizioneOlive", "Image4"},
-        {"frmComposizioneOlive", "Frame1"}, {"frmComposizioneOlive", "Frame2"},
-        {"frmGrafici", "Image1"},      {"frmGrafici", "Image2"},
-        {"frmAlimentazione", "Label1"}, {"frmAlimentazione", "Label2"}, {"frmAlimentazione", "Label4"},
-        {"frmAlimentazione", "Label7"}, {"frmAlimentazione", "Label11"}, {"frmAlimentazione", "Label13"},
-    };
-    for (const auto& row : rows) QTest::addRow("%s %s", row[0], row[1]) << row[0] << row[1];
-  }
-
-  void inertControlsDoNothing() {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    ScreenWindow& shown = open(screenNamed(screen));
-    click(shown, control);
-    QVERIFY(shown.isVisible());
-    QVERIFY(information_.shown.empty());
-    QCOMPARE(lifetime_.ends, 0);
-    for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
-      const auto id = ScreenId(slot);
-      if (id != ScreenId::frmTitolo && id != shown.definition().id) QVERIFY(!registry_->isLoaded(id));
-    }
-  }
-
-  void keyboardOrder_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("production") << "frmProduzione" << QStringList{"Command1", "Command2", "Command3", "Picture1"};
-    QTest::newRow("tables") << "frmComposizioneOlive" << QStringList{"Command1", "Command2", "Command3"};
-    QTest::newRow("charts") << "frmGrafici" << QStringList{"Command1", "Command2"};
-    QTest::newRow("nutrition") << "frmAlimentazione" << QStringList{"Command1", "Command2", "Command3"};
-  }
-
-  void keyboardOrder() {
-    QFETCH(QString, screen);
-    QFETCH(QStringList, order);
-    ScreenWindow& shown = open(screenNamed(screen));
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
-    for (const QString& next : order.mid(1)) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(next.toStdString()));
     }
   }
 

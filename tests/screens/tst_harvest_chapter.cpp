@@ -1,17 +1,16 @@
 // The harvest and processing chapter as a reader meets it: every way in, on
 // and back (the target shown before the source hides), the nine information
-// boxes (real message boxes), the long label texts, the hand over the links
-// only, the keyboard order, "Esci", and clicks on the rest doing nothing.
+// boxes (real message boxes) and the long label texts. What every screen does
+// alike (inert clicks, the hand over links, the keyboard order, "Esci") is in
+// tst_every_screen.
 
 #include "app/Screen.h"
 #include "tests/support/CatalogueLookup.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/ShowWatcher.h"
 #include "ui/InformationBox.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -180,122 +179,6 @@ class HarvestChapterTest : public ProgramFixture {
     const QString caption = window(screenNamed(screen)).labelCaption(label.toStdString());
     QVERIFY2(caption.startsWith(opening), qPrintable(caption));
     QCOMPARE(caption.size(), length);
-  }
-
-  // The hand over the twelve links; the arrow over everything else, the
-  // harvest screen's background included although it stores the hand.
-  void pointer_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("hand");
-    for (const char* link : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"})
-      QTest::newRow(link) << "frmOliodoliva" << link << true;
-    for (const char* plain : {"Label1", "Label2", "Image1", "Image2"})
-      QTest::newRow(plain) << "frmOliodoliva" << plain << false;
-    for (const char* link : {"Label10", "Label2", "Label1", "Label3", "Label5"})
-      QTest::newRow(link) << "frmMetodiLavorazione" << link << true;
-    for (const char* plain : {"Label4", "Image1", "Image2"})
-      QTest::newRow(plain) << "frmMetodiLavorazione" << plain << false;
-    for (const char* plain : {"Label4", "Label3", "Label2", "Label1", "Image1"})
-      QTest::newRow(plain) << "frmMacchinari" << plain << false;
-  }
-
-  void pointer() {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    QFETCH(bool, hand);
-    const ScreenId id = screenNamed(screen);
-    open(id);
-    const QRect rect = window(id).controlDesignRect(control.toStdString());
-    // A corner of the control that no other control covers.
-    moveTo(&window(id).clientArea(), onScreen(window(id), rect.bottomRight() - QPoint(2, 2)));
-    QCOMPARE(window(id).clientArea().cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  }
-
-  void backgroundShowsTheArrow() {
-    open(ScreenId::frmOliodoliva);
-    moveTo(&window(ScreenId::frmOliodoliva).clientArea(), onScreen(window(ScreenId::frmOliodoliva), QPoint(5, 5)));
-    QCOMPARE(window(ScreenId::frmOliodoliva).clientArea().cursor().shape(), Qt::ArrowCursor);
-  }
-
-  // Clicks on images, lines, headings, texts, captions and the background: a
-  // control's centre, or a point in design pixels where no control is named.
-  void inertClicksDoNothing_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QPoint>("point");
-    const auto row = [](const char* name, const char* screen, const char* control, QPoint point = {}) {
-      QTest::newRow(name) << screen << control << point;
-    };
-    row("harvest: text", "frmOliodoliva", "Label1");
-    row("harvest: heading", "frmOliodoliva", "Label2");
-    row("harvest: emblem", "frmOliodoliva", "Image1");
-    row("harvest: photograph", "frmOliodoliva", "Image2");
-    row("harvest: factory", "frmOliodoliva", "Image3");
-    row("harvest: a line, half way", "frmOliodoliva", "", QPoint(252, 176));
-    row("harvest: background", "frmOliodoliva", "", QPoint(5, 5));
-    row("methods: page", "frmMetodiLavorazione", "", QPoint(300, 200));
-    row("methods: heading", "frmMetodiLavorazione", "Label4");
-    row("methods: table", "frmMetodiLavorazione", "Image2");
-    row("machines: text", "frmMacchinari", "Label4");
-    row("machines: heading", "frmMacchinari", "Label3");
-    row("machines: caption", "frmMacchinari", "Label2");
-    row("machines: warehouse", "frmMacchinari", "Image4");
-    row("machines: separator", "frmMacchinari", "Image1");
-  }
-
-  void inertClicksDoNothing() {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    QFETCH(QPoint, point);
-    const ScreenId id = screenNamed(screen);
-    open(id);
-    point = control.isEmpty() ? onScreen(window(id), point) : window(id).controlRect(control.toStdString()).center();
-    clickAt(&window(id).clientArea(), point);
-    QVERIFY(window(id).isVisible());
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
-      const auto other = static_cast<ScreenId>(slot);
-      if (other != id) QVERIFY2(!registry_->isShown(other), screenName(other).data());
-    }
-  }
-
-  void keyboardOrder_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::newRow("harvest") << "frmOliodoliva" << "Command1" << "cdmEsci";
-    QTest::newRow("methods") << "frmMetodiLavorazione" << "Command1" << "Command2";
-    QTest::newRow("machines") << "frmMacchinari" << "cdmRitorna" << "Command2";
-  }
-
-  void keyboardOrder() {
-    QFETCH(QString, screen);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    ScreenWindow& shown = open(screenNamed(screen));
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(first.toStdString()));
-    QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QString("Ritorna"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), shown.controlWidget(second.toStdString()));
-  }
-
-  void esciQuits_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("harvest") << "frmOliodoliva" << "cdmEsci";
-    QTest::newRow("methods") << "frmMetodiLavorazione" << "Command2";
-    QTest::newRow("machines") << "frmMacchinari" << "Command2";
-  }
-
-  void esciQuits() {
-    QFETCH(QString, screen);
-    QFETCH(QString, button);
-    const ScreenId id = screenNamed(screen);
-    open(id);
-    QCOMPARE(qobject_cast<QPushButton*>(window(id).controlWidget(button.toStdString()))->text(), QString("Esci"));
-    click(window(id), button.toStdString());
-    QTRY_COMPARE(lifetime_.ends, 1);
   }
 };
 

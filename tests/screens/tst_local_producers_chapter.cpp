@@ -1,14 +1,13 @@
 // The local producers chapter: the concept map opens its three screens, every
-// button goes to its fixed target (shown before the source is hidden), every
-// "Esci" quits, nothing else on the four screens reacts to a click or shows a
-// hand, the keyboard order runs over the buttons, and the built-in pictures
-// have the sizes their images are designed with.
+// button goes to its fixed target (shown before the source is hidden), and
+// the built-in pictures have the sizes their images are designed with. What
+// every screen does alike (inert clicks, the keyboard order, "Esci") is in
+// tst_every_screen.
 
 #include "app/Screen.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "tests/support/CatalogueLookup.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/WindowEvents.h"
 
@@ -90,92 +89,6 @@ class LocalProducersChapterTest : public ProgramFixture {
     QVERIFY(registry_->isShown(ScreenId::frmProgetto));
     QCOMPARE(shownCount(), 1);
     QCOMPARE(lifetime_.ends, 0);
-  }
-
-  void everyEsciQuits_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("frmOlioValdessese") << "frmOlioValdessese" << "Command2";
-    QTest::newRow("frmOlioCorvaso") << "frmOlioCorvaso" << "Command2";
-    QTest::newRow("frmCooperativaFiorente") << "frmCooperativaFiorente" << "Command3";
-    QTest::newRow("frmCooperativaFiorente2") << "frmCooperativaFiorente2" << "Command2";
-  }
-
-  void everyEsciQuits() {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    registry_->screen(ScreenId::frmOlioCorvaso);  // other screens loaded and hidden change nothing
-    ScreenWindow& shown = open(screenNamed(screen));
-    QCOMPARE(buttonText(shown, control), QString("Esci"));
-    click(shown, control);
-    QCOMPARE(lifetime_.ends, 1);
-    QVERIFY(registry_->hasQuit());
-  }
-
-  // Headings, images and the backgrounds have no handler: a click there
-  // changes nothing and the pointer stays the arrow. Points are design
-  // pixels, inside the designed 800 x 553 area.
-  void inertPlacesDoNothing_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QPoint>("point");
-    QTest::newRow("Valdessese heading") << "frmOlioValdessese" << QPoint(456, 68);
-    QTest::newRow("Valdessese map") << "frmOlioValdessese" << QPoint(80, 90);
-    QTest::newRow("Valdessese text") << "frmOlioValdessese" << QPoint(300, 300);
-    QTest::newRow("Valdessese background") << "frmOlioValdessese" << QPoint(780, 546);
-    QTest::newRow("Corvaso logo") << "frmOlioCorvaso" << QPoint(58, 60);
-    QTest::newRow("Corvaso banner") << "frmOlioCorvaso" << QPoint(280, 60);
-    QTest::newRow("Corvaso twig") << "frmOlioCorvaso" << QPoint(476, 60);
-    QTest::newRow("Corvaso bottles") << "frmOlioCorvaso" << QPoint(630, 100);
-    QTest::newRow("Corvaso heading") << "frmOlioCorvaso" << QPoint(284, 152);
-    QTest::newRow("Corvaso page") << "frmOlioCorvaso" << QPoint(300, 350);
-    QTest::newRow("Corvaso background") << "frmOlioCorvaso" << QPoint(780, 546);
-    QTest::newRow("Fiorente label") << "frmCooperativaFiorente" << QPoint(90, 130);
-    QTest::newRow("Fiorente plaque") << "frmCooperativaFiorente" << QPoint(215, 70);
-    QTest::newRow("Fiorente building") << "frmCooperativaFiorente" << QPoint(500, 150);
-    QTest::newRow("Fiorente first text") << "frmCooperativaFiorente" << QPoint(300, 350);
-    QTest::newRow("Fiorente second text") << "frmCooperativaFiorente" << QPoint(300, 490);
-    QTest::newRow("Fiorente background") << "frmCooperativaFiorente" << QPoint(780, 546);
-    QTest::newRow("Fiorente2 bottling text") << "frmCooperativaFiorente2" << QPoint(300, 50);
-    QTest::newRow("Fiorente2 bottle") << "frmCooperativaFiorente2" << QPoint(700, 150);
-    QTest::newRow("Fiorente2 machinery") << "frmCooperativaFiorente2" << QPoint(100, 300);
-    QTest::newRow("Fiorente2 wheels") << "frmCooperativaFiorente2" << QPoint(500, 300);
-    QTest::newRow("Fiorente2 thumbnails") << "frmCooperativaFiorente2" << QPoint(400, 450);
-    QTest::newRow("Fiorente2 background") << "frmCooperativaFiorente2" << QPoint(780, 546);
-  }
-
-  void inertPlacesDoNothing() {
-    QFETCH(QString, screen);
-    QFETCH(QPoint, point);
-    ScreenWindow& shown = open(screenNamed(screen));
-    point = onScreen(shown, point);
-    moveTo(&shown.clientArea(), point);
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
-    clickAt(&shown.clientArea(), point);
-    QVERIFY(shown.isVisible());
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-    QCOMPARE(lifetime_.ends, 0);
-  }
-
-  void keyboardOrderRunsOverTheButtons_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("frmOlioValdessese") << "frmOlioValdessese" << QStringList{"Command1", "Command2"};
-    QTest::newRow("frmOlioCorvaso") << "frmOlioCorvaso" << QStringList{"Command1", "Command2"};
-    QTest::newRow("frmCooperativaFiorente") << "frmCooperativaFiorente"
-                                            << QStringList{"Command1", "Command2", "Command3"};
-    QTest::newRow("frmCooperativaFiorente2") << "frmCooperativaFiorente2" << QStringList{"Command1", "Command2"};
-  }
-
-  void keyboardOrderRunsOverTheButtons() {
-    QFETCH(QString, screen);
-    QFETCH(QStringList, order);
-    ScreenWindow& shown = open(screenNamed(screen));
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
-    for (qsizetype next = 1; next <= order.size(); ++next) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[next % order.size()].toStdString()));
-    }
   }
 
   // Every built-in picture of the chapter, bitmap or page, is exactly as

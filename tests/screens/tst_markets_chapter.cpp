@@ -1,21 +1,19 @@
 // The markets chapter: both branches from the title screen's flags down to the
 // chart screens and back (each target shown before the source hides),
-// "Ritorna" on the two top screens back to the title screen, "Esci" on every
-// screen, the world-trade text put in place once by the load step before the
-// chart screen is first seen, the keyboard order (with "Esci" first on the
-// world chart screen), the hand over the links only, and the controls that do
-// nothing, among them the label hidden under frmConsumoItalia's frame and the
-// empty image of the world chart screen.
+// "Ritorna" on the two top screens back to the title screen, the world-trade
+// text put in place once by the load step before the chart screen is first
+// seen, Enter on the world chart screen (where "Esci" comes first), and what
+// shows through the label hidden under frmConsumoItalia's frame and the empty
+// image of the world chart screen. What every screen does alike (inert
+// clicks, the hand over links, the keyboard order, "Esci") is in
+// tst_every_screen.
 
 #include "app/Screen.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/ShowWatcher.h"
 
-#include <QPushButton>
 #include <QTest>
-
-#include <algorithm>
 
 Q_DECLARE_METATYPE(ScreenId)
 
@@ -84,25 +82,6 @@ class MarketsChapterTest : public ProgramFixture {
     QCOMPARE(shownCount(), 1);
   }
 
-  void esciQuitsAtOnce_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QString>("esci");
-    using S = ScreenId;
-    for (ScreenId id : {S::frmEuropa, S::frmConsumoMondiale, S::frmConsumoEuropa, S::frmGraficoConsumoEuropa,
-                        S::frmItalia, S::frmConsumoItalia, S::frmGraficoEsportazioniItalia})
-      QTest::newRow(screenName(id).data()) << id << "Command2";
-    QTest::newRow("frmGraficoConsumoMondiale") << S::frmGraficoConsumoMondiale << "Command1";
-  }
-
-  void esciQuitsAtOnce() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QString, esci);
-    ScreenWindow& shown = open(screen);
-    QCOMPARE(static_cast<QPushButton*>(shown.controlWidget(esci.toStdString()))->text(), QString("Esci"));
-    click(shown, esci);
-    QCOMPARE(lifetime_.ends, 1);
-  }
-
   // The trade text is in the label the first time the chart screen shows.
   void theTradeTextIsThereFromTheFirstView() {
     ScreenWindow& source = open(ScreenId::frmConsumoMondiale);
@@ -128,31 +107,6 @@ class MarketsChapterTest : public ProgramFixture {
     QCOMPARE(chart.labelCaption("Label1"), QString("mark"));
   }
 
-  void keyboardOrder_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QStringList>("order");
-    QTest::addColumn<QString>("firstCaption");
-    using S = ScreenId;
-    for (ScreenId id : {S::frmEuropa, S::frmConsumoMondiale, S::frmConsumoEuropa, S::frmGraficoConsumoEuropa,
-                        S::frmItalia, S::frmConsumoItalia, S::frmGraficoEsportazioniItalia})
-      QTest::newRow(screenName(id).data()) << id << QStringList{"Command1", "Command2"} << "Ritorna";
-    QTest::newRow("frmGraficoConsumoMondiale")
-        << S::frmGraficoConsumoMondiale << QStringList{"Command1", "Command2"} << "Esci";
-  }
-
-  void keyboardOrder() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QStringList, order);
-    QFETCH(QString, firstCaption);
-    ScreenWindow& shown = open(screen);
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.front().toStdString()));
-    QCOMPARE(static_cast<QPushButton*>(QApplication::focusWidget())->text(), firstCaption);
-    for (qsizetype i = 1; i <= order.size(); ++i) {
-      tabToNextWindowedControl();
-      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[i % order.size()].toStdString()));
-    }
-  }
-
   // On the world chart screen "Esci" is the right-hand button: the reader who
   // presses Enter at once leaves.
   void enterOnTheWorldChartQuits() {
@@ -161,79 +115,6 @@ class MarketsChapterTest : public ProgramFixture {
     QTRY_COMPARE(QApplication::focusWidget(), chart.controlWidget("Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(lifetime_.ends, 1);
-  }
-
-  void theHandShowsOverTheLinks_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("Europa mondo") << ScreenId::frmEuropa << "Label2";
-    QTest::newRow("Europa Europa") << ScreenId::frmEuropa << "Label3";
-    QTest::newRow("ConsumoMondiale Grafico") << ScreenId::frmConsumoMondiale << "Label2";
-    QTest::newRow("ConsumoEuropa Grafico") << ScreenId::frmConsumoEuropa << "Label1";
-    QTest::newRow("Italia mercato") << ScreenId::frmItalia << "Label1";
-    QTest::newRow("ConsumoItalia Grafico") << ScreenId::frmConsumoItalia << "Label2";
-  }
-
-  void theHandShowsOverTheLinks() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QString, control);
-    ScreenWindow& shown = open(screen);
-    moveTo(&shown.clientArea(), shown.controlRect(control.toStdString()).center());
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
-  }
-
-  // Pictures, headings, the marker label over the map, the empty image, the
-  // label under the frame and the backgrounds: the arrow, and a click changes
-  // nothing.
-  void inertControlsDoNothing_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QString>("control");
-    using S = ScreenId;
-    const std::pair<ScreenId, const char*> rows[] = {
-        {S::frmEuropa, "Image1"},
-        {S::frmEuropa, "Label1"},
-        {S::frmEuropa, ""},
-        {S::frmConsumoMondiale, "Image1"},
-        {S::frmConsumoMondiale, "Image2"},
-        {S::frmConsumoMondiale, "Image4"},
-        {S::frmConsumoMondiale, "Label1"},
-        {S::frmGraficoConsumoMondiale, "Image1"},
-        {S::frmGraficoConsumoMondiale, "Image2"},
-        {S::frmGraficoConsumoMondiale, "Image3"},
-        {S::frmGraficoConsumoMondiale, "Label1"},
-        {S::frmGraficoConsumoMondiale, "Label2"},
-        {S::frmConsumoEuropa, "Image1"},
-        {S::frmGraficoConsumoEuropa, "Image1"},
-        {S::frmItalia, "Image1"},
-        {S::frmConsumoItalia, "Image1"},
-        {S::frmConsumoItalia, "Image2"},
-        {S::frmConsumoItalia, "Image3"},
-        {S::frmConsumoItalia, "Label1"},
-        {S::frmGraficoEsportazioniItalia, "Image1"},
-        {S::frmGraficoEsportazioniItalia, ""},
-    };
-    for (const auto& [screen, control] : rows)
-      QTest::addRow("%s %s", screenName(screen).data(), *control ? control : "background") << screen << control;
-  }
-
-  void inertControlsDoNothing() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QString, control);
-    ScreenWindow& shown = open(screen);
-    // Aim near a control's top-left corner, clear of what is listed above it
-    // (in design pixels).
-    const QRect rect = control.isEmpty() ? QRect() : shown.controlDesignRect(control.toStdString());
-    QPoint point = control.isEmpty() ? QPoint(780, 40) : rect.topLeft() + QPoint(6, 6);
-    point.setY(std::max(point.y(), 6));  // frmConsumoItalia's page starts above the client area
-    point = onScreen(shown, point);
-    moveTo(&shown.clientArea(), point);
-    if (shown.clientArea().childAt(point) == nullptr)  // windowed controls keep their own arrow
-      QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
-    clickAt(&shown.clientArea(), point);
-    QVERIFY(shown.isVisible());
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-    QCOMPARE(lifetime_.ends, 0);
   }
 
   // What is drawn where nothing of one's own should show: the frame's green

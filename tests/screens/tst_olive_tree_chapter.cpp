@@ -1,11 +1,10 @@
 // The olive-tree chapter: every way in and out (each target shown before the
-// source hides), "Esci" on every screen, frmBotanica's texts put in place once
-// by its load step before the screen is first seen, the long texts, the
-// keyboard order, the hand over "Scheda tecnica" only, and the controls that
-// do nothing.
+// source hides), frmBotanica's texts put in place once by its load step before
+// the screen is first seen, the long texts, and a key at once on frmBotanica
+// quitting. What every screen does alike (inert clicks, the hand over links,
+// the keyboard order, "Esci") is in tst_every_screen.
 
 #include "app/Screen.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ShowWatcher.h"
@@ -70,19 +69,6 @@ class OliveTreeChapterTest : public ProgramFixture {
     QVERIFY(registry_->isShown(to));
     QVERIFY(!source.isVisible());
     QCOMPARE(shownCount(), 1);
-  }
-
-  void esciQuitsAtOnce_data() {
-    QTest::addColumn<ScreenId>("screen");
-    for (ScreenId id : {ScreenId::frmBotanica, ScreenId::frmSchedatecnica, ScreenId::frmPropagazione,
-                        ScreenId::frmTecnicaCulturale, ScreenId::frmUlivoSalute})
-      QTest::newRow(screenName(id).data()) << id;
-  }
-
-  void esciQuitsAtOnce() {
-    QFETCH(ScreenId, screen);
-    click(open(screen), "Command2");
-    QCOMPARE(lifetime_.ends, 1);
   }
 
   // Printing all pages loads frmBotanica without showing it: the printed
@@ -150,28 +136,6 @@ class OliveTreeChapterTest : public ProgramFixture {
     QVERIFY(!text.contains(u'\n'));
   }
 
-  void keyboardOrder_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("Botanica") << ScreenId::frmBotanica << QStringList{"Command2", "Command1", "Command3"};
-    QTest::newRow("Schedatecnica") << ScreenId::frmSchedatecnica << QStringList{"Command1", "Command2"};
-    QTest::newRow("Propagazione") << ScreenId::frmPropagazione << QStringList{"Command1", "Command2", "Command3"};
-    QTest::newRow("TecnicaCulturale") << ScreenId::frmTecnicaCulturale
-                                      << QStringList{"Command1", "Command2", "Picture1", "Command3"};
-    QTest::newRow("UlivoSalute") << ScreenId::frmUlivoSalute << QStringList{"Command1", "Command2"};
-  }
-
-  void keyboardOrder() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QStringList, order);
-    ScreenWindow& shown = open(screen);
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.front().toStdString()));
-    for (qsizetype i = 1; i <= order.size(); ++i) {
-      tabToNextWindowedControl();
-      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[i % order.size()].toStdString()));
-    }
-  }
-
   // The focus starts on "Esci": a reader who presses a key at once leaves.
   void enterOnTheFirstViewOfBotanicaQuits_data() {
     QTest::addColumn<int>("key");
@@ -185,52 +149,6 @@ class OliveTreeChapterTest : public ProgramFixture {
     QTRY_COMPARE(QApplication::focusWidget(), botanica.controlWidget("Command2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QTRY_COMPARE(lifetime_.ends, 1);
-  }
-
-  // Images, text and heading labels, the picture box and the background: the
-  // arrow, and a click changes nothing. Only "Scheda tecnica" shows the hand.
-  void inertControlsDoNothing_data() {
-    QTest::addColumn<ScreenId>("screen");
-    QTest::addColumn<QString>("control");
-    const std::pair<ScreenId, const char*> rows[] = {
-        {ScreenId::frmBotanica, "Image1"},           {ScreenId::frmBotanica, "Label1"},
-        {ScreenId::frmBotanica, "Label5"},           {ScreenId::frmBotanica, "Label4"},
-        {ScreenId::frmBotanica, ""},                 {ScreenId::frmSchedatecnica, "Image1"},
-        {ScreenId::frmSchedatecnica, "Image2"},      {ScreenId::frmSchedatecnica, "Image3"},
-        {ScreenId::frmPropagazione, "Label1"},       {ScreenId::frmPropagazione, "Label2"},
-        {ScreenId::frmPropagazione, "Label3"},       {ScreenId::frmPropagazione, "Image1"},
-        {ScreenId::frmPropagazione, "Image2"},       {ScreenId::frmTecnicaCulturale, "Picture1"},
-        {ScreenId::frmTecnicaCulturale, "Image1"},   {ScreenId::frmTecnicaCulturale, "Label1"},
-        {ScreenId::frmUlivoSalute, "Image1"},        {ScreenId::frmUlivoSalute, "Image2"},
-        {ScreenId::frmUlivoSalute, "Image3"},
-    };
-    for (const auto& [screen, control] : rows)
-      QTest::addRow("%s %s", screenName(screen).data(), *control ? control : "background") << screen << control;
-  }
-
-  void inertControlsDoNothing() {
-    QFETCH(ScreenId, screen);
-    QFETCH(QString, control);
-    ScreenWindow& shown = open(screen);
-    // Images lie partly under other controls: aim inside the control, clear of
-    // what is listed above it (the top-left corner region).
-    // In design pixels.
-    const QPoint point = onScreen(shown, control.isEmpty() ? QPoint(780, 40)
-                                                           : shown.controlDesignRect(control.toStdString()).topLeft() +
-                                                                 QPoint(6, 6));
-    moveTo(&shown.clientArea(), point);
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
-    clickAt(&shown.clientArea(), point);
-    QVERIFY(shown.isVisible());
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-    QCOMPARE(lifetime_.ends, 0);
-  }
-
-  void theHandShowsOverSchedaTecnica() {
-    ScreenWindow& botanica = open(ScreenId::frmBotanica);
-    moveTo(&botanica.clientArea(), botanica.controlRect("Label2").center());
-    QCOMPARE(botanica.clientArea().cursor().shape(), Qt::PointingHandCursor);  // test pictures: no cursor item
   }
 };
 

@@ -1,18 +1,16 @@
 // The quality, nutrition and stories chapter: every link and button goes to
 // its fixed target in the right order (frmRacconto's "Ritorna" hides before it
-// shows), every "Esci" quits, images, headings and backgrounds do nothing,
-// the keyboard order runs over the buttons, and the drawn pictures have the
-// sizes their images are designed with.
+// shows), and the drawn pictures have the sizes their images are designed
+// with. What every screen does alike (inert clicks, the keyboard order,
+// "Esci") is in tst_every_screen.
 
 #include "app/Screen.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "tests/support/CatalogueLookup.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/WindowEvents.h"
 
-#include <QPushButton>
 #include <QTest>
 
 class QualityChapterTest : public ProgramFixture {
@@ -93,95 +91,6 @@ class QualityChapterTest : public ProgramFixture {
     click(properties, "Command1");
     QVERIFY(registry_->isShown(ScreenId::frmProgetto));
     QCOMPARE(shownCount(), 1);
-  }
-
-  void everyEsciQuits_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("frmValdessa") << "frmValdessa" << "Command2";
-    QTest::newRow("frmProprietàAlimentari") << QString::fromUtf8("frmProprietàAlimentari") << "Command2";
-    QTest::newRow("frmSport") << "frmSport" << "Command2";
-    QTest::newRow("frmOlioSalute") << "frmOlioSalute" << "Command2";
-    QTest::newRow("frmRacconto") << "frmRacconto" << "Command1";
-    QTest::newRow("frmStoria") << "frmStoria" << "Command2";
-  }
-
-  void everyEsciQuits() {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    registry_->screen(ScreenId::frmValdessa);  // other screens loaded and hidden change nothing
-    ScreenWindow& shown = open(screenNamed(screen));
-    QCOMPARE(qobject_cast<QPushButton*>(shown.controlWidget(control.toStdString()))->text(), QString("Esci"));
-    click(shown, control);
-    QCOMPARE(lifetime_.ends, 1);
-    QVERIFY(registry_->hasQuit());
-  }
-
-  // Images, the two heading labels and the backgrounds have no handler: a
-  // click there changes nothing and the pointer stays the arrow. Points are
-  // design pixels, inside the designed 800 x 553 area.
-  void inertPlacesDoNothing_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QPoint>("point");
-    QTest::newRow("frmValdessa quality page") << "frmValdessa" << QPoint(400, 250);
-    QTest::newRow("frmValdessa map") << "frmValdessa" << QPoint(10, 10);
-    QTest::newRow("frmValdessa background") << "frmValdessa" << QPoint(780, 546);
-    const QString properties = QString::fromUtf8("frmProprietàAlimentari");
-    QTest::newRow("digestibility page") << properties << QPoint(200, 100);
-    QTest::newRow("cholesterol page") << properties << QPoint(200, 400);
-    QTest::newRow("ageing page") << properties << QPoint(700, 350);
-    QTest::newRow("bottles") << properties << QPoint(680, 80);
-    QTest::newRow("frmSport heading") << "frmSport" << QPoint(430, 20);
-    QTest::newRow("frmSport page") << "frmSport" << QPoint(400, 250);
-    QTest::newRow("frmSport pool") << "frmSport" << QPoint(40, 100);
-    QTest::newRow("frmSport footballer") << "frmSport" << QPoint(40, 300);
-    QTest::newRow("frmOlioSalute page") << "frmOlioSalute" << QPoint(300, 200);
-    QTest::newRow("frmOlioSalute tree") << "frmOlioSalute" << QPoint(650, 150);
-    QTest::newRow("frmOlioSalute bottles") << "frmOlioSalute" << QPoint(650, 400);
-    QTest::newRow("frmRacconto page") << "frmRacconto" << QPoint(300, 200);
-    QTest::newRow("frmRacconto woodcut") << "frmRacconto" << QPoint(700, 90);
-    QTest::newRow("frmRacconto globe") << "frmRacconto" << QPoint(720, 240);
-    QTest::newRow("frmStoria heading") << "frmStoria" << QPoint(380, 15);
-    QTest::newRow("frmStoria page") << "frmStoria" << QPoint(300, 250);
-    QTest::newRow("frmStoria bust") << "frmStoria" << QPoint(765, 100);
-    QTest::newRow("frmStoria background") << "frmStoria" << QPoint(780, 546);
-  }
-
-  void inertPlacesDoNothing() {
-    QFETCH(QString, screen);
-    QFETCH(QPoint, point);
-    ScreenWindow& shown = open(screenNamed(screen));
-    point = onScreen(shown, point);
-    moveTo(&shown.clientArea(), point);
-    QCOMPARE(shown.clientArea().cursor().shape(), Qt::ArrowCursor);
-    clickAt(&shown.clientArea(), point);
-    QVERIFY(shown.isVisible());
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-    QCOMPARE(lifetime_.ends, 0);
-  }
-
-  void keyboardOrderRunsOverTheButtons_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("frmValdessa") << "frmValdessa" << QStringList{"Command1", "Command2", "Command3"};
-    QTest::newRow("frmProprietàAlimentari") << QString::fromUtf8("frmProprietàAlimentari")
-                                             << QStringList{"Command1", "Command2"};
-    QTest::newRow("frmSport") << "frmSport" << QStringList{"cdmRitorna", "Command2"};
-    QTest::newRow("frmOlioSalute") << "frmOlioSalute" << QStringList{"Command1", "Command2"};
-    QTest::newRow("frmRacconto") << "frmRacconto" << QStringList{"Command2", "Command1"};
-    QTest::newRow("frmStoria") << "frmStoria" << QStringList{"Command1", "Command2"};
-  }
-
-  void keyboardOrderRunsOverTheButtons() {
-    QFETCH(QString, screen);
-    QFETCH(QStringList, order);
-    ScreenWindow& shown = open(screenNamed(screen));
-    QTRY_COMPARE(QApplication::focusWidget(), shown.controlWidget(order.first().toStdString()));
-    for (qsizetype next = 1; next <= order.size(); ++next) {
-      tabToNextWindowedControl();
-      QCOMPARE(QApplication::focusWidget(), shown.controlWidget(order[next % order.size()].toStdString()));
-    }
   }
 
   // The built-in bitmaps of the chapter are exactly as large as the images

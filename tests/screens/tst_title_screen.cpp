@@ -1,5 +1,6 @@
 // The title screen as a user meets it: focus at start, every link, the two
-// information boxes (real message boxes), the File menu and quitting.
+// information boxes (real message boxes), the File menu, the close button and
+// its colours. Its "Esci" button and menu item are in tst_every_screen.
 
 #include "media/ContentText.h"
 #include "app/Screen.h"
@@ -140,23 +141,11 @@ class TitleScreenTest : public ProgramFixture {
                                    "Lettura più veloce", "Lettura più lenta"}));
   }
 
-  void quitting_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("ESCI button") << "Command2";
-    QTest::newRow("File Esci") << "Esci";
-    QTest::newRow("close button") << "close";
-  }
-
-  void quitting() {
-    QFETCH(QString, how);
+  // The window's close button quits as "Esci" does (every "Esci" is in the
+  // every-screen suite).
+  void theCloseButtonQuits() {
     registry_->screen(ScreenId::frmProgetto);  // other screens loaded do not hold the program
-    if (how == "Command2") {
-      clickAt(&title().clientArea(), title().controlRect("Command2").center());
-    } else if (how == "Esci") {
-      title().findChild<QAction*>("Esci")->trigger();
-    } else {
-      title().close();
-    }
+    title().close();
     QCOMPARE(lifetime_.ends, 1);
     QVERIFY(!title().isVisible());
   }

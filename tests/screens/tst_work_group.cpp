@@ -1,9 +1,8 @@
-// The work-group screen: each pupil's box, the teacher's and head's labels
-// that show the hand and do nothing, "Ritorna" (hide first), Alt+E, the
-// keyboard order and the pointer over the background.
+// The work-group screen: each pupil's box, "Ritorna" (hide first) and Alt+E.
+// The teacher's and head's labels (the hand, and nothing done), the
+// background's arrow and the keyboard order are in tst_every_screen.
 
 #include "app/Screen.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QTest>
@@ -54,27 +53,6 @@ class WorkGroupTest : public ProgramFixture {
     QCOMPARE(information_.shown[0].title, name);
     QCOMPARE(information_.shown[0].prompt, text);
     QCOMPARE(group().labelCaption(label.toStdString()), name);
-  }
-
-  void theTeacherAndTheHeadShowTheHandAndDoNothing() {
-    for (const char* label : {"Label3", "Label5"}) {
-      const QPoint point = group().controlRect(label).center();
-      moveTo(&group().clientArea(), point);
-      QCOMPARE(group().clientArea().cursor().shape(), Qt::PointingHandCursor);
-      clickAt(&group().clientArea(), point);
-    }
-    moveTo(&group().clientArea(), onScreen(group(), QPoint(700, 500)));  // background: pointer 99 without a picture
-    QCOMPARE(group().clientArea().cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(information_.shown.empty());
-    QVERIFY(group().isVisible());
-  }
-
-  void keyboardOrderStartsOnThePictureBox() {
-    QTRY_COMPARE(QApplication::focusWidget(), group().controlWidget("Picture1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), group().controlWidget("Command1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), group().controlWidget("Command2"));
   }
 
   void ritornaHidesFirstThenShowsTheTitle() {
