@@ -6,17 +6,15 @@
 // alike (inert clicks, the keyboard order, "Esci") is in tst_every_screen.
 
 #include "app/Screen.h"
-#include "media/items/BuiltInItems.h"
-#include "media/items/EmbeddedPictureLibrary.h"
 #include "tests/support/CatalogueLookup.h"
+#include "tests/support/LinkRows.h"
+#include "tests/support/PictureFit.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/WindowEvents.h"
 
 #include <QPushButton>
 #include <QTest>
-
-Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
 
@@ -28,6 +26,25 @@ constexpr ScreenId kChapter[] = {ScreenId::frmOlioinCucina, ScreenId::frmRicetta
                                  ScreenId::frmRicettario2,  ScreenId::frmRicettario3, ScreenId::frmRicettario4,
                                  ScreenId::frmRicettario5};
 
+// Every way into, through and out of the kitchen and the book.
+constexpr LinkRow kKitchenWays[] = {
+    {ScreenId::frmProgetto, "Label12", ScreenId::frmOlioinCucina},
+    {ScreenId::frmProgetto, "Label13", ScreenId::frmRicettario},
+    {ScreenId::frmOlioinCucina, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmOlioinCucina, "Label1", ScreenId::frmRicettario},
+    {ScreenId::frmRicettario, "Command1", ScreenId::frmOlioinCucina},
+    {ScreenId::frmRicettario, "cdmContinua", ScreenId::frmRicettario1},
+    {ScreenId::frmRicettario1, "Command1", ScreenId::frmRicettario},
+    {ScreenId::frmRicettario1, "cdmContinua", ScreenId::frmRicettario2},
+    {ScreenId::frmRicettario2, "Command1", ScreenId::frmRicettario1},
+    {ScreenId::frmRicettario2, "cdmContinua", ScreenId::frmRicettario3},
+    {ScreenId::frmRicettario3, "Command1", ScreenId::frmRicettario2},
+    {ScreenId::frmRicettario3, "cdmContinua", ScreenId::frmRicettario4},
+    {ScreenId::frmRicettario4, "Command1", ScreenId::frmRicettario3},
+    {ScreenId::frmRicettario4, "cdmContinua", ScreenId::frmRicettario5},
+    {ScreenId::frmRicettario5, "Command1", ScreenId::frmRicettario4},
+};
+
 }  // namespace
 
 class CookingChapterTest : public ProgramFixture {
@@ -37,59 +54,9 @@ class CookingChapterTest : public ProgramFixture {
   void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
-  void eachLinkShowsItsTargetThenHides_data() {
-    QTest::addColumn<ScreenId>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<ScreenId>("target");
-    QTest::addColumn<bool>("isLink");
-    struct Row {
-      ScreenId from;
-      const char* control;
-      ScreenId target;
-      bool isLink;
-    };
-    const Row rows[] = {
-        {ScreenId::frmProgetto, "Label12", ScreenId::frmOlioinCucina, true},
-        {ScreenId::frmProgetto, "Label13", ScreenId::frmRicettario, true},
-        {ScreenId::frmOlioinCucina, "Command1", ScreenId::frmProgetto, false},
-        {ScreenId::frmOlioinCucina, "Label1", ScreenId::frmRicettario, true},
-        {ScreenId::frmRicettario, "Command1", ScreenId::frmOlioinCucina, false},
-        {ScreenId::frmRicettario, "cdmContinua", ScreenId::frmRicettario1, false},
-        {ScreenId::frmRicettario1, "Command1", ScreenId::frmRicettario, false},
-        {ScreenId::frmRicettario1, "cdmContinua", ScreenId::frmRicettario2, false},
-        {ScreenId::frmRicettario2, "Command1", ScreenId::frmRicettario1, false},
-        {ScreenId::frmRicettario2, "cdmContinua", ScreenId::frmRicettario3, false},
-        {ScreenId::frmRicettario3, "Command1", ScreenId::frmRicettario2, false},
-        {ScreenId::frmRicettario3, "cdmContinua", ScreenId::frmRicettario4, false},
-        {ScreenId::frmRicettario4, "Command1", ScreenId::frmRicettario3, false},
-        {ScreenId::frmRicettario4, "cdmContinua", ScreenId::frmRicettario5, false},
-        {ScreenId::frmRicettario5, "Command1", ScreenId::frmRicettario4, false},
-    };
-    for (const Row& row : rows) {
-      QTest::addRow("%s %s", screenName(row.from).data(), row.control)
-          << row.from << row.control << row.target << row.isLink;
-    }
-  }
+  void eachLinkShowsItsTargetThenHides_data() { addLinkRows(kKitchenWays); }
 
-  void eachLinkShowsItsTargetThenHides() {
-    QFETCH(ScreenId, from);
-    QFETCH(QString, control);
-    QFETCH(ScreenId, target);
-    QFETCH(bool, isLink);
-    ScreenWindow& source = open(from);
-    const QRect rect = source.controlRect(control.toStdString());
-    if (isLink) {
-      moveTo(&source.clientArea(), rect.center());
-      QCOMPARE(source.clientArea().cursor().shape(), Qt::PointingHandCursor);
-    }
-
-    WindowEvents events;
-    clickAt(&source.clientArea(), rect.center());
-    QCOMPARE(events.seen, (QStringList{"show " + nameOf(target), "hide " + nameOf(from)}));
-    QVERIFY(registry_->isShown(target));
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-  }
+  void eachLinkShowsItsTargetThenHides() { expectLinkRowHolds(); }
 
   // Opened from the map, five "Continua" reach page 6, five "Ritorna" pass
   // back through every page to page 1, and page 1's "Ritorna" leads to the
@@ -163,12 +130,7 @@ class CookingChapterTest : public ProgramFixture {
   void picturesFitTheirImages() {
     QFETCH(ScreenId, screen);
     QFETCH(QString, image);
-    const ControlDef* control = controlOf(screen, image.toStdString());
-    QVERIFY(control != nullptr && control->hasPicture);
-    const EmbeddedPictureLibrary library(builtInItems());
-    const SharedPicture picture = library.picture((nameOf(screen) + "." + image + ".Picture").toStdString());
-    QVERIFY2(picture != nullptr, qPrintable(nameOf(screen) + "." + image + " has no built-in picture"));
-    QCOMPARE(picture->sizeInPixels() * 15, QSize(control->size.width, control->size.height));
+    expectBuiltInPictureFits(screen, image);
   }
 };
 

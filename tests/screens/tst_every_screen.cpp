@@ -20,8 +20,6 @@
 #include <span>
 #include <vector>
 
-Q_DECLARE_METATYPE(ScreenId)
-
 namespace {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }

@@ -6,13 +6,12 @@
 
 #include "app/Screen.h"
 #include "tests/support/CatalogueLookup.h"
+#include "tests/support/InformationBoxRound.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/ShowWatcher.h"
 #include "ui/InformationBox.h"
 
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -131,26 +130,11 @@ class HarvestChapterTest : public ProgramFixture {
     ScreenWindow& shown = window(id);
     const QString captionBefore = shown.labelCaption(label.toStdString());
 
-    for (int time = 0; time < 2; ++time) {  // closes, and opens again at once
-      QString shownTitle, shownText;
-      QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-      QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        shownTitle = box->windowTitle();
-        shownText = box->text();
-        shownIcon = box->icon();
+    const auto boxes = openBoxTwice(
+        this, [&] { click(window(id), label.toStdString()); },
         // The screen behind takes no clicks meanwhile: "Ritorna" does nothing.
-        click(window(id), "Command1");
-        QTest::keyClick(box, time == 0 ? Qt::Key_Escape : Qt::Key_Return);
-      });
-      click(window(id), label.toStdString());
-      QCOMPARE(shownTitle, title);
-      QCOMPARE(shownIcon, QMessageBox::Information);
-      QVERIFY2(shownText.startsWith(opening), qPrintable(shownText));
-      QCOMPARE(shownText.size(), length);
-      QVERIFY(!shownText.contains(u'\n'));
-    }
+        [&] { click(window(id), "Command1"); });
+    for (const ShownBox& box : boxes) expectInformationBox(box, title, opening, length);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(shown.isVisible());
     QCOMPARE(shown.labelCaption(label.toStdString()), captionBefore);

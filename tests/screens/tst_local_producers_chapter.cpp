@@ -5,76 +5,41 @@
 // tst_every_screen.
 
 #include "app/Screen.h"
-#include "media/items/BuiltInItems.h"
-#include "media/items/EmbeddedPictureLibrary.h"
 #include "tests/support/CatalogueLookup.h"
+#include "tests/support/PictureFit.h"
 #include "tests/support/ProgramFixture.h"
-#include "tests/support/WindowEvents.h"
 
-#include <QPushButton>
 #include <QTest>
+
+namespace {
+
+// The map's three links into the chapter, then every button of the chapter
+// that goes somewhere, with its caption.
+constexpr LinkRow kLocalProducerWays[] = {
+    {ScreenId::frmProgetto, "Label16", ScreenId::frmOlioValdessese},
+    {ScreenId::frmProgetto, "Label17", ScreenId::frmOlioCorvaso},
+    {ScreenId::frmProgetto, "Label18", ScreenId::frmCooperativaFiorente},
+    {ScreenId::frmOlioValdessese, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
+    {ScreenId::frmOlioCorvaso, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
+    {ScreenId::frmCooperativaFiorente, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
+    {ScreenId::frmCooperativaFiorente, "Command2", ScreenId::frmCooperativaFiorente2, {}, LinkOrder::ShowsFirst,
+     "Continua"},
+    {ScreenId::frmCooperativaFiorente2, "Command1", ScreenId::frmCooperativaFiorente, {}, LinkOrder::ShowsFirst,
+     "Ritorna"},
+};
+
+}  // namespace
 
 class LocalProducersChapterTest : public ProgramFixture {
   Q_OBJECT
-
- private:
-  QString buttonText(ScreenWindow& on, const QString& control) {
-    auto* button = qobject_cast<QPushButton*>(on.controlWidget(control.toStdString()));
-    return button == nullptr ? QString() : button->text();
-  }
 
  private slots:
   void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
-  // The map's three links into the chapter, then every button of the chapter
-  // that goes somewhere. An empty caption marks a link label.
-  void eachLinkGoesToItsTarget_data() {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("target");
-    struct Row {
-      const char* from;
-      const char* control;
-      const char* caption;
-      const char* target;
-    };
-    const Row rows[] = {
-        {"frmProgetto", "Label16", "", "frmOlioValdessese"},
-        {"frmProgetto", "Label17", "", "frmOlioCorvaso"},
-        {"frmProgetto", "Label18", "", "frmCooperativaFiorente"},
-        {"frmOlioValdessese", "Command1", "Ritorna", "frmProgetto"},
-        {"frmOlioCorvaso", "Command1", "Ritorna", "frmProgetto"},
-        {"frmCooperativaFiorente", "Command1", "Ritorna", "frmProgetto"},
-        {"frmCooperativaFiorente", "Command2", "Continua", "frmCooperativaFiorente2"},
-        {"frmCooperativaFiorente2", "Command1", "Ritorna", "frmCooperativaFiorente"},
-    };
-    for (const Row& row : rows) {
-      QTest::addRow("%s %s", row.from, row.control) << row.from << row.control << row.caption << row.target;
-    }
-  }
+  void eachLinkGoesToItsTarget_data() { addLinkRows(kLocalProducerWays); }
 
-  void eachLinkGoesToItsTarget() {
-    QFETCH(QString, from);
-    QFETCH(QString, control);
-    QFETCH(QString, caption);
-    QFETCH(QString, target);
-    ScreenWindow& source = open(screenNamed(from));
-    if (caption.isEmpty()) {
-      moveTo(&source.clientArea(), source.controlRect(control.toStdString()).center());
-      QCOMPARE(source.clientArea().cursor().shape(), Qt::PointingHandCursor);
-    } else {
-      QCOMPARE(buttonText(source, control), caption);
-    }
-    WindowEvents events;
-    click(source, control);
-
-    QCOMPARE(events.seen, (QStringList{"show " + target, "hide " + from}));
-    QVERIFY(registry_->isShown(screenNamed(target)));
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-  }
+  void eachLinkGoesToItsTarget() { expectLinkRowHolds(); }
 
   // "Ritorna" is a fixed target, not a history: the second screen leads back
   // to the first, and the first to the map.
@@ -120,13 +85,7 @@ class LocalProducersChapterTest : public ProgramFixture {
     QFETCH(QString, screen);
     QFETCH(QString, image);
     QFETCH(QSize, pixels);
-    const EmbeddedPictureLibrary library(builtInItems());
-    const SharedPicture picture = library.picture((screen + "." + image + ".Picture").toStdString());
-    QVERIFY(picture != nullptr);
-    QCOMPARE(picture->sizeInPixels(), pixels);
-    const ControlDef* control = controlOf(screenNamed(screen), image.toStdString());
-    QVERIFY(control != nullptr && control->hasPicture);
-    QCOMPARE(QSize(control->size.width, control->size.height), pixels * 15);
+    expectBuiltInPictureFits(screenNamed(screen), image, pixels);
   }
 };
 

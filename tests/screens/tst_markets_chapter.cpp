@@ -9,18 +9,39 @@
 // tst_every_screen.
 
 #include "app/Screen.h"
+#include "tests/support/LinkRows.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/ShowWatcher.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ScreenId)
-
 namespace {
 
 const QString kTradeOpening = QStringLiteral(
     ". L'Europa con poco più di 580 mila tonnellate di olio d'oliva esportato, pesa per l'80% sul totale mondiale.");
+
+// Every way into, through and out of the chapter; the animated flag is
+// clicked on the sliver that imgCorrente and the check box leave uncovered.
+constexpr LinkRow kMarketWays[] = {
+    {ScreenId::frmTitolo, "Image1", ScreenId::frmEuropa},
+    {ScreenId::frmTitolo, "Image5", ScreenId::frmItalia},
+    {ScreenId::frmTitolo, "imgBandiera01", ScreenId::frmItalia, QPoint(98, 82)},
+    {ScreenId::frmEuropa, "Command1", ScreenId::frmTitolo},
+    {ScreenId::frmEuropa, "Label2", ScreenId::frmConsumoMondiale},
+    {ScreenId::frmEuropa, "Label3", ScreenId::frmConsumoEuropa},
+    {ScreenId::frmConsumoMondiale, "Command1", ScreenId::frmEuropa},
+    {ScreenId::frmConsumoMondiale, "Label2", ScreenId::frmGraficoConsumoMondiale},
+    {ScreenId::frmGraficoConsumoMondiale, "Command2", ScreenId::frmConsumoMondiale},
+    {ScreenId::frmConsumoEuropa, "Command1", ScreenId::frmEuropa},
+    {ScreenId::frmConsumoEuropa, "Label1", ScreenId::frmGraficoConsumoEuropa},
+    {ScreenId::frmGraficoConsumoEuropa, "Command1", ScreenId::frmConsumoEuropa},
+    {ScreenId::frmItalia, "Command1", ScreenId::frmTitolo},
+    {ScreenId::frmItalia, "Label1", ScreenId::frmConsumoItalia},
+    {ScreenId::frmConsumoItalia, "Command1", ScreenId::frmItalia},
+    {ScreenId::frmConsumoItalia, "Label2", ScreenId::frmGraficoEsportazioniItalia},
+    {ScreenId::frmGraficoEsportazioniItalia, "Command1", ScreenId::frmConsumoItalia},
+};
 
 }  // namespace
 
@@ -31,56 +52,9 @@ class MarketsChapterTest : public ProgramFixture {
   void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
-  // Every way into, through and out of the chapter. The point is an offset in
-  // design pixels from the control's top-left, null for its centre; the
-  // animated flag is clicked on the sliver that imgCorrente and the check box
-  // leave uncovered.
-  void eachLinkShowsItsTargetThenHides_data() {
-    QTest::addColumn<ScreenId>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QPoint>("point");
-    QTest::addColumn<ScreenId>("to");
-    using S = ScreenId;
-    QTest::newRow("title European flag") << S::frmTitolo << "Image1" << QPoint() << S::frmEuropa;
-    QTest::newRow("title Italian flag photograph") << S::frmTitolo << "Image5" << QPoint() << S::frmItalia;
-    QTest::newRow("title animated flag") << S::frmTitolo << "imgBandiera01" << QPoint(98, 82) << S::frmItalia;
-    QTest::newRow("Europa Ritorna") << S::frmEuropa << "Command1" << QPoint() << S::frmTitolo;
-    QTest::newRow("Europa mercato nel mondo") << S::frmEuropa << "Label2" << QPoint() << S::frmConsumoMondiale;
-    QTest::newRow("Europa mercato nell'Europa") << S::frmEuropa << "Label3" << QPoint() << S::frmConsumoEuropa;
-    QTest::newRow("ConsumoMondiale Ritorna") << S::frmConsumoMondiale << "Command1" << QPoint() << S::frmEuropa;
-    QTest::newRow("ConsumoMondiale Grafico")
-        << S::frmConsumoMondiale << "Label2" << QPoint() << S::frmGraficoConsumoMondiale;
-    QTest::newRow("GraficoConsumoMondiale Ritorna")
-        << S::frmGraficoConsumoMondiale << "Command2" << QPoint() << S::frmConsumoMondiale;
-    QTest::newRow("ConsumoEuropa Ritorna") << S::frmConsumoEuropa << "Command1" << QPoint() << S::frmEuropa;
-    QTest::newRow("ConsumoEuropa Grafico")
-        << S::frmConsumoEuropa << "Label1" << QPoint() << S::frmGraficoConsumoEuropa;
-    QTest::newRow("GraficoConsumoEuropa Ritorna")
-        << S::frmGraficoConsumoEuropa << "Command1" << QPoint() << S::frmConsumoEuropa;
-    QTest::newRow("Italia Ritorna") << S::frmItalia << "Command1" << QPoint() << S::frmTitolo;
-    QTest::newRow("Italia mercato in Italia") << S::frmItalia << "Label1" << QPoint() << S::frmConsumoItalia;
-    QTest::newRow("ConsumoItalia Ritorna") << S::frmConsumoItalia << "Command1" << QPoint() << S::frmItalia;
-    QTest::newRow("ConsumoItalia Grafico")
-        << S::frmConsumoItalia << "Label2" << QPoint() << S::frmGraficoEsportazioniItalia;
-    QTest::newRow("GraficoEsportazioniItalia Ritorna")
-        << S::frmGraficoEsportazioniItalia << "Command1" << QPoint() << S::frmConsumoItalia;
-  }
+  void eachLinkShowsItsTargetThenHides_data() { addLinkRows(kMarketWays); }
 
-  void eachLinkShowsItsTargetThenHides() {
-    QFETCH(ScreenId, from);
-    QFETCH(QString, control);
-    QFETCH(QPoint, point);
-    QFETCH(ScreenId, to);
-    ScreenWindow& source = open(from);
-    ShowWatcher watcher(&source);
-    const QRect rect = source.controlRect(control.toStdString());
-    clickAt(&source.clientArea(), point.isNull() ? rect.center() : onScreen(source, control.toStdString(), point));
-    QCOMPARE(watcher.shown, QString::fromUtf8(screenName(to)));
-    QVERIFY(watcher.sourceVisibleWhenShown);
-    QVERIFY(registry_->isShown(to));
-    QVERIFY(!source.isVisible());
-    QCOMPARE(shownCount(), 1);
-  }
+  void eachLinkShowsItsTargetThenHides() { expectLinkRowHolds(); }
 
   // The trade text is in the label the first time the chart screen shows.
   void theTradeTextIsThereFromTheFirstView() {

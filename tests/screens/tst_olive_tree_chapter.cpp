@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(ScreenId)
-
 namespace {
 
 const QString kSpreadOpening = QStringLiteral(
@@ -24,6 +22,25 @@ const QString kSpreadOpening = QStringLiteral(
 const QString kGenusOpening = QStringLiteral(
     "Il genere Olea, cui appartiene l'olivo, è distinta nelle due sottospecie: Olea Europea sativa ed Olea Europea "
     "Oleaster, cioè Olivo coltivato.");
+
+// Every way into, through and out of the chapter; "Ritorna" is a fixed
+// target whichever screen the reader came from.
+constexpr LinkRow kOliveTreeWays[] = {
+    {ScreenId::frmTitolo, "Command1", ScreenId::frmBotanica},
+    {ScreenId::frmProgetto, "Label4", ScreenId::frmBotanica},
+    {ScreenId::frmProgetto, "Label5", ScreenId::frmPropagazione},
+    {ScreenId::frmProgetto, "Label6", ScreenId::frmTecnicaCulturale},
+    {ScreenId::frmProgetto, "Label14", ScreenId::frmUlivoSalute},
+    {ScreenId::frmBotanica, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmBotanica, "Command3", ScreenId::frmPropagazione},
+    {ScreenId::frmBotanica, "Label2", ScreenId::frmSchedatecnica},
+    {ScreenId::frmSchedatecnica, "Command1", ScreenId::frmBotanica},
+    {ScreenId::frmPropagazione, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmPropagazione, "Command3", ScreenId::frmProduzione},
+    {ScreenId::frmTecnicaCulturale, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmTecnicaCulturale, "Command3", ScreenId::frmPropagazione},
+    {ScreenId::frmUlivoSalute, "Command1", ScreenId::frmProgetto},
+};
 
 }  // namespace
 
@@ -34,42 +51,9 @@ class OliveTreeChapterTest : public ProgramFixture {
   void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
-  // Every way into, through and out of the chapter; "Ritorna" is a fixed
-  // target whichever screen the reader came from.
-  void eachLinkShowsItsTargetThenHides_data() {
-    QTest::addColumn<ScreenId>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<ScreenId>("to");
-    using S = ScreenId;
-    QTest::newRow("title AVANTI") << S::frmTitolo << "Command1" << S::frmBotanica;
-    QTest::newRow("map Cenni Botanici") << S::frmProgetto << "Label4" << S::frmBotanica;
-    QTest::newRow("map Propagazione") << S::frmProgetto << "Label5" << S::frmPropagazione;
-    QTest::newRow("map Tecnica Culturale") << S::frmProgetto << "Label6" << S::frmTecnicaCulturale;
-    QTest::newRow("map Ulivo e salute") << S::frmProgetto << "Label14" << S::frmUlivoSalute;
-    QTest::newRow("Botanica Ritorna") << S::frmBotanica << "Command1" << S::frmProgetto;
-    QTest::newRow("Botanica AVANTI") << S::frmBotanica << "Command3" << S::frmPropagazione;
-    QTest::newRow("Botanica Scheda tecnica") << S::frmBotanica << "Label2" << S::frmSchedatecnica;
-    QTest::newRow("Schedatecnica Ritorna") << S::frmSchedatecnica << "Command1" << S::frmBotanica;
-    QTest::newRow("Propagazione Ritorna") << S::frmPropagazione << "Command1" << S::frmProgetto;
-    QTest::newRow("Propagazione AVANTI") << S::frmPropagazione << "Command3" << S::frmProduzione;
-    QTest::newRow("TecnicaCulturale Ritorna") << S::frmTecnicaCulturale << "Command1" << S::frmProgetto;
-    QTest::newRow("TecnicaCulturale AVANTI") << S::frmTecnicaCulturale << "Command3" << S::frmPropagazione;
-    QTest::newRow("UlivoSalute Ritorna") << S::frmUlivoSalute << "Command1" << S::frmProgetto;
-  }
+  void eachLinkShowsItsTargetThenHides_data() { addLinkRows(kOliveTreeWays); }
 
-  void eachLinkShowsItsTargetThenHides() {
-    QFETCH(ScreenId, from);
-    QFETCH(QString, control);
-    QFETCH(ScreenId, to);
-    ScreenWindow& source = open(from);
-    ShowWatcher watcher(&source);
-    click(source, control);
-    QCOMPARE(watcher.shown, QString::fromUtf8(screenName(to)));
-    QVERIFY(watcher.sourceVisibleWhenShown);
-    QVERIFY(registry_->isShown(to));
-    QVERIFY(!source.isVisible());
-    QCOMPARE(shownCount(), 1);
-  }
+  void eachLinkShowsItsTargetThenHides() { expectLinkRowHolds(); }
 
   // Printing all pages loads frmBotanica without showing it: the printed
   // page already carries both texts.

@@ -5,13 +5,28 @@
 // "Esci") is in tst_every_screen.
 
 #include "app/Screen.h"
-#include "media/items/BuiltInItems.h"
-#include "media/items/EmbeddedPictureLibrary.h"
 #include "tests/support/CatalogueLookup.h"
+#include "tests/support/PictureFit.h"
 #include "tests/support/ProgramFixture.h"
-#include "tests/support/WindowEvents.h"
 
 #include <QTest>
+
+namespace {
+
+// frmRacconto's "Ritorna" hides its screen before it shows the next.
+constexpr LinkRow kQualityWays[] = {
+    {ScreenId::frmValdessa, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmValdessa, "Command3", ScreenId::frmProprietaAlimentari},
+    {ScreenId::frmValdessa, "Label1", ScreenId::frmRacconto},
+    {ScreenId::frmRacconto, "Command2", ScreenId::frmValdessa, {}, LinkOrder::HidesFirst},
+    {ScreenId::frmProprietaAlimentari, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmProprietaAlimentari, "Label1", ScreenId::frmSport},
+    {ScreenId::frmSport, "cdmRitorna", ScreenId::frmProprietaAlimentari},
+    {ScreenId::frmOlioSalute, "Command1", ScreenId::frmProgetto},
+    {ScreenId::frmStoria, "Command1", ScreenId::frmOliodoliva},
+};
+
+}  // namespace
 
 class QualityChapterTest : public ProgramFixture {
   Q_OBJECT
@@ -20,58 +35,9 @@ class QualityChapterTest : public ProgramFixture {
   void init() { startProgram(); }
   void cleanup() { registry_.reset(); }
 
-  void eachLinkGoesToItsTarget_data() {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("hidesFirst");
-    QTest::addColumn<bool>("isLabel");
-    struct Row {
-      const char* from;
-      const char* control;
-      const char* target;
-      bool hidesFirst;
-      bool isLabel;
-    };
-    const Row rows[] = {
-        {"frmValdessa", "Command1", "frmProgetto", false, false},
-        {"frmValdessa", "Command3", "frmProprietàAlimentari", false, false},
-        {"frmValdessa", "Label1", "frmRacconto", false, true},
-        {"frmRacconto", "Command2", "frmValdessa", true, false},
-        {"frmProprietàAlimentari", "Command1", "frmProgetto", false, false},
-        {"frmProprietàAlimentari", "Label1", "frmSport", false, true},
-        {"frmSport", "cdmRitorna", "frmProprietàAlimentari", false, false},
-        {"frmOlioSalute", "Command1", "frmProgetto", false, false},
-        {"frmStoria", "Command1", "frmOliodoliva", false, false},
-    };
-    for (const Row& row : rows) {
-      QTest::addRow("%s %s", row.from, row.control)
-          << QString::fromUtf8(row.from) << row.control << QString::fromUtf8(row.target) << row.hidesFirst
-          << row.isLabel;
-    }
-  }
+  void eachLinkGoesToItsTarget_data() { addLinkRows(kQualityWays); }
 
-  void eachLinkGoesToItsTarget() {
-    QFETCH(QString, from);
-    QFETCH(QString, control);
-    QFETCH(QString, target);
-    QFETCH(bool, hidesFirst);
-    QFETCH(bool, isLabel);
-    ScreenWindow& source = open(screenNamed(from));
-    if (isLabel) {
-      moveTo(&source.clientArea(), source.controlRect(control.toStdString()).center());
-      QCOMPARE(source.clientArea().cursor().shape(), Qt::PointingHandCursor);
-    }
-    WindowEvents events;
-    click(source, control);
-
-    const QStringList expected = hidesFirst ? QStringList{"hide " + from, "show " + target}
-                                            : QStringList{"show " + target, "hide " + from};
-    QCOMPARE(events.seen, expected);
-    QVERIFY(registry_->isShown(screenNamed(target)));
-    QCOMPARE(shownCount(), 1);
-    QVERIFY(information_.shown.empty());
-  }
+  void eachLinkGoesToItsTarget() { expectLinkRowHolds(); }
 
   // "Ritorna" is a fixed target, not a history.
   void propertiesRitornaLeadsToTheMapWhateverTheOpener_data() {
@@ -115,13 +81,7 @@ class QualityChapterTest : public ProgramFixture {
     QFETCH(QString, screen);
     QFETCH(QString, image);
     QFETCH(QSize, pixels);
-    const EmbeddedPictureLibrary library(builtInItems());
-    const SharedPicture picture = library.picture((screen + "." + image + ".Picture").toStdString());
-    QVERIFY(picture != nullptr);
-    QCOMPARE(picture->sizeInPixels(), pixels);
-    const ControlDef* control = controlOf(screenNamed(screen), image.toStdString());
-    QVERIFY(control != nullptr && control->hasPicture);
-    QCOMPARE(QSize(control->size.width, control->size.height), pixels * 15);
+    expectBuiltInPictureFits(screenNamed(screen), image, pixels);
   }
 };
 

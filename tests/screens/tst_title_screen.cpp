@@ -6,14 +6,13 @@
 #include "app/Screen.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/InformationBoxRound.h"
 #include "ui/InformationBox.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 class TitleScreenTest : public ProgramFixture {
   Q_OBJECT
@@ -102,26 +101,11 @@ class TitleScreenTest : public ProgramFixture {
     const QPoint link = this->title().controlRect(label.toStdString()).center();
     QWidget* focusBefore = QApplication::focusWidget();
 
-    for (int time = 0; time < 2; ++time) {  // closes, and opens again at once
-      QString shownTitle, shownText;
-      QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-      QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        shownTitle = box->windowTitle();
-        shownText = box->text();
-        shownIcon = box->icon();
+    const auto boxes = openBoxTwice(
+        this, [&] { clickAt(&this->title().clientArea(), link); },
         // The screens take no input meanwhile.
-        clickAt(&this->title().clientArea(), this->title().controlRect("Label5").center());
-        QTest::keyClick(box, time == 0 ? Qt::Key_Escape : Qt::Key_Return);
-      });
-      clickAt(&this->title().clientArea(), link);
-      QCOMPARE(shownTitle, title);
-      QCOMPARE(shownIcon, QMessageBox::Information);
-      QVERIFY(shownText.startsWith(opening));
-      QCOMPARE(shownText.size(), length);
-      QVERIFY(!shownText.contains(u'\n'));
-    }
+        [&] { clickAt(&this->title().clientArea(), this->title().controlRect("Label5").center()); });
+    for (const ShownBox& box : boxes) expectInformationBox(box, title, opening, length);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!registry_->isLoaded(ScreenId::frmProgetto));
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
