@@ -90,8 +90,8 @@ std::optional<QPoint> firstPointIn(const QRect& area, Reaches reaches) {
   return std::nullopt;
 }
 
-// The first point of a line, from its first end to its second (both drawn), that
-// `reaches` takes (a line in a frame is not aimed at: no screen has one).
+// The first point of a line of the client area, from its first end to its
+// second (both drawn), that `reaches` takes.
 template <typename Reaches>
 std::optional<QPoint> firstPointOn(const ControlDef& line, Reaches reaches) {
   const QPointF from(twipsToPixels(line.at.x), twipsToPixels(line.at.y));
@@ -105,10 +105,12 @@ std::optional<QPoint> firstPointOn(const ControlDef& line, Reaches reaches) {
 }
 
 // A design point where a click reaches `control`, or none when no part of it
-// can be clicked.
+// can be clicked (nor of a line in a frame: no screen has one, and its ends
+// would want the frame's offset).
 inline std::optional<QPoint> aimAt(ScreenWindow& window, const ControlDef& control) {
   const auto reaches = [&](QPoint point) { return clickReaches(window, control, point); };
   if (control.kind == ControlKind::Line) {
+    if (layerHolding(window, control.name) != &window.clientArea()) return std::nullopt;
     // Lines lie over pictures: where none is clear, the click on the line
     // goes to the picture beneath, as it does for a reader.
     if (const auto clear = firstPointOn(control, reaches)) return clear;
