@@ -1,6 +1,6 @@
 #pragma once
 // Where a reader's click reaches a given control of a shown screen: a point
-// of the control's visible part inside the design, found by asking the window
+// where the control shows inside the design, found by asking the window
 // what lies under each candidate point, so that a control covered by another,
 // or lying outside the design, is never taken for clicked when it was not.
 
@@ -104,7 +104,7 @@ std::optional<QPoint> firstPointOn(const ControlDef& line, Reaches reaches) {
   return std::nullopt;
 }
 
-// A design point where a click reaches `control`, or none when no part of it
+// A design point where a click reaches `control`, or none when nothing of it
 // can be clicked (nor of a line in a frame: no screen has one, and its ends
 // would want the frame's offset).
 inline std::optional<QPoint> aimAt(ScreenWindow& window, const ControlDef& control) {
