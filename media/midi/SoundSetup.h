@@ -22,5 +22,5 @@ struct SoundSetup {
   // When given, the sound goes here instead, and the piece plays only as far
   // as its owner renders it (media/midi/RenderedOutput.h): `output` is not
   // looked at.
-  std::shared_ptr<RenderedOutput> rendered;
+  std::shared_ptr<RenderedOutput> rendered = nullptr;
 };
