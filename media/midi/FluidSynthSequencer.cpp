@@ -1,6 +1,7 @@
 #include "media/midi/FluidSynthSequencer.h"
 
 #include "media/midi/BoundedFileRead.h"
+#include "media/midi/RenderedOutput.h"
 #include "media/midi/StandardMidiFile.h"
 #include "media/midi/SynthEngine.h"
 
@@ -33,6 +34,12 @@ FluidSynthSequencer::FluidSynthSequencer(SoundSetup setup, OpeningDeferral defer
     : setup_(std::move(setup)), deferOpening_(std::move(deferOpening)) {
   endWatch_.setInterval(kEndWatchMs);
   connect(&endWatch_, &QTimer::timeout, this, [this] { checkTheEnd(); });
+  // A rendered output keeps no real time: the end is looked for as soon as
+  // the piece has moved on, not at the watch's next tick, so that whoever
+  // renders it sees the end and the report of it without waiting.
+  if (setup_.rendered) {
+    connect(setup_.rendered.get(), &RenderedOutput::rendered, this, [this] { checkTheEnd(); });
+  }
 }
 
 FluidSynthSequencer::~FluidSynthSequencer() {

@@ -1,6 +1,7 @@
 #include "media/midi/SynthEngine.h"
 
 #include "media/midi/FluidSynthLibrary.h"
+#include "media/midi/RenderedOutput.h"
 #include "media/midi/SilentOutput.h"
 
 #include <filesystem>
@@ -70,6 +71,11 @@ std::unique_ptr<SynthEngine> SynthEngine::create(MidiPiece piece, const SoundSet
     fluid->player_add_mem(engine->player_, engine->piece_.cleanFile.data(), engine->piece_.cleanFile.size());
     fluid->player_set_tick_callback(engine->player_, &SynthEngine::tickReached, engine.get());
   }
+  if (setup.rendered) {
+    engine->renderedOutput_ = setup.rendered;
+    engine->renderedOutput_->attach(*fluid, engine->synth_, kSampleRate);
+    return engine;
+  }
   if (setup.output == SoundSetup::Output::Speakers) {
     engine->driver_ = openSpeakers(*fluid, engine->settings_, engine->synth_);
   }
@@ -83,6 +89,7 @@ SynthEngine::~SynthEngine() {
   // The output first: once it has stopped, nothing calls the player.
   if (driver_ != nullptr) fluid_.delete_audio_driver(driver_);
   silentOutput_.reset();
+  if (renderedOutput_) renderedOutput_->detach(synth_);
   if (player_ != nullptr) fluid_.delete_player(player_);
   fluid_.delete_synth(synth_);
   fluid_.delete_settings(settings_);

@@ -1,6 +1,7 @@
 #pragma once
 // One opened piece on a FluidSynth synthesizer: the synthesizer with its
-// soundfont and audio output, and a MIDI player that plays the piece from
+// soundfont and audio output (the speakers, the silence, or an output its
+// owner renders), and a MIDI player that plays the piece from
 // memory. Made on a worker thread (loading a soundfont and opening audio take
 // time), then driven from the user-interface thread.
 
@@ -15,6 +16,7 @@ struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 struct _fluid_player_t;
+class RenderedOutput;
 class SilentOutput;
 struct FluidSynthLibrary;
 
@@ -48,6 +50,7 @@ class SynthEngine {
   _fluid_synth_t* synth_ = nullptr;
   _fluid_audio_driver_t* driver_ = nullptr;
   std::unique_ptr<SilentOutput> silentOutput_;
+  std::shared_ptr<RenderedOutput> renderedOutput_;
   _fluid_player_t* player_ = nullptr;
   // Where the last play started, reported until the player has moved there.
   std::atomic<std::uint32_t> startTick_ = 0;

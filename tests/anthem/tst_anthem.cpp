@@ -1,14 +1,19 @@
-// The anthem and the flag on the title screen, with the real FluidSynth
-// playing into a silent output in real time: the loop, the check box, the
-// flag's pictures, and every kind of bad anthem file.
+// The anthem and the flag on the title screen, with the real FluidSynth: the
+// loop, the check box, the flag's pictures, and every kind of bad anthem
+// file. The piece plays as far as the test renders it, as fast as the
+// machine goes and the same on every run; one test plays it in real time
+// through the real audio driver into a sound server of its own, as on a
+// desktop.
 
 #include "MidiBuilder.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
 #include "media/midi/FluidSynthSequencer.h"
+#include "media/midi/RenderedOutput.h"
 #include "screens/Screens.h"
 #include "tests/support/InputHelpers.h"
 #include "tests/support/OnScreen.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/RecordingLifetime.h"
 #include "tests/support/TestPictures.h"
 #include "ui/InformationBox.h"
@@ -19,9 +24,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -62,10 +74,17 @@ class RecordingPlayer final : public MediaPlayer {
   FluidSynthSequencer real_;
 };
 
-// Every wait below is for an event of the real player or the flag's timer,
-// never a fixed time; this bounds it for a machine slowed by a parallel build:
-// opening loads a whole soundfont on a busy core.
+// Every wait below is for an event, never a fixed time: the player's worker
+// having opened the piece, the flag's own timer, and in the one real-time
+// test the sound server and the piece's end. This bounds it for a machine
+// slowed by a parallel build: opening loads a soundfont on a busy core.
 constexpr int kPatience = 60000;
+
+// How much of the piece is rendered at a time when the test plays it on; the
+// program's events run between two renderings.
+constexpr auto kRenderPeriod = 20ms;
+// The flag's timer (frmTitolo's Timer1).
+constexpr auto kFlagTick = 300ms;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -89,6 +108,10 @@ class AnthemTest : public QObject {
   std::unique_ptr<ScreenRegistry> registry_;
   std::vector<QSize> flagSizes_;  // imgCorrente's designed size after each tick
   std::vector<const Picture*> flagPictures_;
+  QTimer* flagTimer_ = nullptr;
+  std::shared_ptr<RenderedOutput> output_;  // where the anthem sounds, but in the real-time test
+  std::unique_ptr<PrivateSoundServer> soundServer_;  // the real-time test's
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> environmentBefore_;
 
   ScreenWindow& title() { return registry_->screen(ScreenId::frmTitolo).window(); }
   const Picture* picture(const char* image) { return title().imagePicture(image).get(); }
@@ -110,15 +133,59 @@ class AnthemTest : public QObject {
     registry_->start();
     QVERIFY(QTest::qWaitForWindowExposed(&title()));
     // Watch imgCorrente after each tick of the flag's timer.
-    QTimer* timer = title().findChild<QTimer*>();
-    QVERIFY(timer != nullptr);
-    connect(timer, &QTimer::timeout, this, [this] {
+    flagTimer_ = title().findChild<QTimer*>();
+    QVERIFY(flagTimer_ != nullptr);
+    connect(flagTimer_, &QTimer::timeout, this, [this] {
       flagSizes_.push_back(title().controlDesignRect("imgCorrente").size());
       flagPictures_.push_back(picture("imgCorrente"));
     });
   }
 
+  // Sets a variable of this process's environment until the test ends.
+  void setEnvironment(const char* name, const QByteArray& value) {
+    environmentBefore_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv(name, value);
+  }
+
   void clickCheckBox() { clickAt(&title().clientArea(), title().controlRect("chk1").center()); }
+
+  // Plays the anthem on: renders it a period at a time and lets the
+  // program's events run between periods (the report of the end, the loop's
+  // next play), until `reached`; false when it has not within `limit` of the
+  // piece's time. No real time passes for the sound.
+  template <typename Condition>
+  bool playUntil(Condition reached, std::chrono::milliseconds limit) {
+    for (auto played = 0ms; played < limit; played += kRenderPeriod) {
+      QCoreApplication::processEvents();
+      if (reached()) return true;
+      output_->render(kRenderPeriod);
+    }
+    QCoreApplication::processEvents();
+    return reached();
+  }
+  void playFor(std::chrono::milliseconds time) {
+    playUntil([] { return false; }, time);
+  }
+
+  // Waits for `reached` while the event loop runs, with the flag's own timer
+  // in real time, the anthem rendered on meanwhile.
+  template <typename Condition>
+  bool waitPlaying(Condition reached) {
+    return QTest::qWaitFor(
+        [&] {
+          output_->render(kRenderPeriod);
+          return reached();
+        },
+        kPatience);
+  }
+
+  // One tick of the flag's timer, now, as the timer itself delivers it: what
+  // a tick shows hangs on the player's mode, not on when the tick comes.
+  void tickTheFlag() {
+    QVERIFY(flagTimer_->isActive());
+    QTimerEvent tick(flagTimer_->timerId());
+    QCoreApplication::sendEvent(flagTimer_, &tick);
+  }
 
  private slots:
   void initTestCase() {
@@ -130,7 +197,8 @@ class AnthemTest : public QObject {
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     programFolder_ = folder_->path();
-    sound_ = SoundSetup{.output = SoundSetup::Output::Silent};
+    output_ = std::make_shared<RenderedOutput>();
+    sound_ = SoundSetup{.rendered = output_};
     lifetime_ = {};
     flagSizes_.clear();
     flagPictures_.clear();
@@ -139,6 +207,15 @@ class AnthemTest : public QObject {
   void cleanup() {
     registry_.reset();
     folder_.reset();
+    soundServer_.reset();  // after the player, whose driver plays into it
+    for (const auto& [name, value] : environmentBefore_) {
+      if (value) {
+        qputenv(name, *value);
+      } else {
+        qunsetenv(name);
+      }
+    }
+    environmentBefore_.clear();
   }
 
   void playsAtStartAndLoopsAtTheEnd() {
@@ -149,11 +226,40 @@ class AnthemTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(player_->opened(), kPatience);
     QCOMPARE(player_->length(), 480);
     QCOMPARE(player_->mode(), MediaPlayer::kModePlaying);
-    // At the end the Done handler goes back to the beginning and plays again.
+    QCOMPARE(player_->position(), 3);  // where the title screen starts it; nothing rendered yet
+    // At the end the Done handler goes back to the beginning and plays again:
+    // two ends in a second and a half of the piece's time.
+    QVERIFY(playUntil([&] { return player_->plays() >= 3; }, 1500ms));
+    QVERIFY(std::count(player_->dones.begin(), player_->dones.end(), MediaPlayer::kNotifySuccessful) >= 2);
+    QCOMPARE(player_->commands[2], MediaCommand::Prev);
+    QCOMPARE(player_->mode(), MediaPlayer::kModePlaying);
+    QVERIFY(lifetime_.errors.empty());
+  }
+
+  // The one play in real time: the program's own audio driver, into a sound
+  // server of the test's own as on a desktop. The piece is heard on the
+  // server, and at its end it starts again.
+  void soundsOnTheDesktopAndLoopsInRealTime() {
+    if (!PrivateSoundServer::installed()) QSKIP("no PulseAudio here: run tools/install-deps.sh test");
+    soundServer_ = std::make_unique<PrivateSoundServer>();
+    const QString refusal = soundServer_->start();
+    QVERIFY2(refusal.isEmpty(), qPrintable("the sound server did not start: " + refusal));
+    setEnvironment("PULSE_SERVER", soundServer_->address().toLocal8Bit());
+    setEnvironment("PIPEWIRE_REMOTE", "/nonexistent/olio-anthem-test");  // a desktop's own server stays out of it
+    sound_ = SoundSetup{};
+    soundServer_->startRecording();
+    writeFile(programFolder_ + "/ITALIA.MID", shortTune(2, 240));  // half a second
+    startProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(player_->opened(), kPatience);
+    QVERIFY2(soundServer_->streamingProcesses().contains(QString::number(::getpid())),
+             "the anthem has no stream on the sound server");
     QTRY_VERIFY_WITH_TIMEOUT(player_->plays() >= 3, kPatience);
     QVERIFY(std::count(player_->dones.begin(), player_->dones.end(), MediaPlayer::kNotifySuccessful) >= 2);
     QCOMPARE(player_->commands[2], MediaCommand::Prev);
     QCOMPARE(player_->mode(), MediaPlayer::kModePlaying);
+    // The sink's monitor records the stream's samples: silence comes back as
+    // zeros, the trumpet at FluidSynth's own gain peaks above a thousand.
+    QTRY_VERIFY_WITH_TIMEOUT(soundServer_->loudestRecorded() > 250, kPatience);
     QVERIFY(lifetime_.errors.empty());
   }
 
@@ -163,7 +269,12 @@ class AnthemTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(player_->sounding(), kPatience);
     flagPictures_.clear();
     flagSizes_.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 4, kPatience);
+    // Four ticks of the flag, the anthem playing on between them.
+    for (int tick = 0; tick < 4; ++tick) {
+      playFor(kFlagTick);
+      tickTheFlag();
+    }
+    QVERIFY(flagPictures_.size() >= 4);
     const Picture* first = picture("imgBandiera01");
     const Picture* second = picture("imgBandiera02");
     const Picture* map = picture("imgCartina");
@@ -179,11 +290,18 @@ class AnthemTest : public QObject {
     clickCheckBox();
     QCOMPARE(player_->mode(), MediaPlayer::kModeStopped);
     QCOMPARE(player_->commands.back(), MediaCommand::Stop);
-    const std::int32_t stoppedAt = player_->position();  // four ticks of 300 ms or more in
+    // Four ticks of 300 ms in: more than a second (960 ticks) of the piece.
+    const std::int32_t stoppedAt = player_->position();
+    QVERIFY2(stoppedAt > 960, qPrintable(QStringLiteral("stopped at tick %1").arg(stoppedAt)));
     flagPictures_.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 2, kPatience);
+    for (int tick = 0; tick < 2; ++tick) {
+      playFor(kFlagTick);
+      tickTheFlag();
+    }
+    QVERIFY(flagPictures_.size() >= 2);
     QCOMPARE(flagPictures_[0], map);
     QCOMPARE(flagPictures_[1], map);
+    QCOMPARE(player_->position(), stoppedAt);  // stopped, the piece stays where it was
     QCOMPARE(title().controlDesignRect("imgCorrente").size(), QSize(32, 32));
     QCOMPARE(registry_->screen(ScreenId::frmTitolo).keptValue("flag"), toggleWhenStopped);
     // Ticking again plays from the beginning; the flag goes on from the toggle.
@@ -195,7 +313,8 @@ class AnthemTest : public QObject {
                                                             .arg(player_->position())
                                                             .arg(stoppedAt)));
     flagPictures_.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!flagPictures_.empty(), kPatience);
+    tickTheFlag();
+    QVERIFY(!flagPictures_.empty());
     QCOMPARE(flagPictures_[0], toggleWhenStopped == 0 ? first : second);
   }
 
@@ -207,9 +326,9 @@ class AnthemTest : public QObject {
     QTimer::singleShot(0, this, [&] {
       const std::size_t ticks = flagPictures_.size();
       const long plays = player_->plays();
-      // Three ticks of the flag and two more plays of the piece, box open.
-      wentOnUnderBox = QTest::qWaitFor(
-          [&] { return flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2; }, kPatience);
+      // Three ticks of the flag's own timer and two more plays of the piece,
+      // box open.
+      wentOnUnderBox = waitPlaying([&] { return flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2; });
       QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
     });
     clickAt(&title().clientArea(), title().controlRect("Label3").center());
@@ -219,7 +338,7 @@ class AnthemTest : public QObject {
     QVERIFY(!title().isVisible());
     const std::size_t ticks = flagPictures_.size();
     const long plays = player_->plays();
-    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2, kPatience);
+    QVERIFY(waitPlaying([&] { return flagPictures_.size() >= ticks + 3 && player_->plays() >= plays + 2; }));
   }
 
   void aFolderEndingInASeparatorGetsNoSecondOne() {
@@ -273,11 +392,14 @@ class AnthemTest : public QObject {
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
     if (plays) {
       QTRY_VERIFY_WITH_TIMEOUT(player_->sounding(), kPatience);
+      QVERIFY(playUntil([&] { return player_->position() > 3; }, 1s));  // and goes on from the start
     } else {
       QTRY_COMPARE_WITH_TIMEOUT(player_->mode(), MediaPlayer::kModeNotReady, kPatience);
     }
     // The flag moves (the mode is not "stopped"), and the links work.
-    QTRY_VERIFY_WITH_TIMEOUT(flagPictures_.size() >= 2, kPatience);
+    tickTheFlag();
+    tickTheFlag();
+    QVERIFY(flagPictures_.size() >= 2);
     QVERIFY(flagPictures_.back() != picture("imgCartina"));
     clickAt(&title().clientArea(), title().controlRect("Label5").center());
     QVERIFY(registry_->isShown(ScreenId::frmProgetto));
@@ -308,7 +430,8 @@ class AnthemTest : public QObject {
     // While the map shows (music stopped), most of the first frame is free.
     clickCheckBox();
     flagPictures_.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!flagPictures_.empty(), kPatience);
+    tickTheFlag();
+    QVERIFY(!flagPictures_.empty());
     QCOMPARE(title().controlDesignRect("imgCorrente"), QRect(8, 8, 32, 32));
     clickAt(&title().clientArea(), onScreen(title(), QPoint(60, 50)));
     QVERIFY(registry_->isShown(ScreenId::frmItalia));

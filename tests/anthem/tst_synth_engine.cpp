@@ -1,14 +1,21 @@
-// The synthesizer engine under the use that once freed a playing piece's
-// tracks under FluidSynth's own timer: starting again and ending while the
-// piece sounds, many times over (the sanitizer build sees any use after free).
+// The synthesizer engine, its time driven by rendering: where a play starts
+// and how it ends, with no wait for real time; and under the use that once
+// freed a playing piece's tracks under FluidSynth's own timer: starting again
+// and ending while another thread renders the piece, many times over (the
+// sanitizer build sees any use after free).
 
 #include "MidiBuilder.h"
+#include "media/midi/RenderedOutput.h"
 #include "media/midi/SynthEngine.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <thread>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,9 +26,51 @@ MidiPiece tune() {
   return std::move(piece.value());
 }
 
-// Waits until the piece has moved past `tick`; false after ten seconds.
+// The test tune lasts four seconds: more than that of rendering and a piece
+// that has not got somewhere never will.
+constexpr auto kLongerThanTheTune = 10s;
+
+// Renders the piece a little at a time until `reached`; false when it has
+// not after kLongerThanTheTune of the piece's time.
+template <typename Condition>
+bool renderUntil(RenderedOutput& output, Condition reached) {
+  constexpr auto kStep = 10ms;
+  for (auto rendered = 0ms; rendered < kLongerThanTheTune; rendered += kStep) {
+    if (reached()) return true;
+    if (!output.render(kStep)) return false;
+  }
+  return reached();
+}
+
+// A thread that renders the piece as fast as it can, as an audio driver's
+// thread renders it in real time, until it is destroyed.
+class RenderingThread {
+ public:
+  explicit RenderingThread(RenderedOutput& output)
+      : thread_([this, &output] {
+          while (!stopping_) output.render(1ms);
+        }) {}
+  ~RenderingThread() {
+    stopping_ = true;
+    thread_.join();
+  }
+  RenderingThread(const RenderingThread&) = delete;
+  RenderingThread& operator=(const RenderingThread&) = delete;
+
+ private:
+  std::atomic<bool> stopping_ = false;
+  std::thread thread_;
+};
+
+// Waits until the other thread's rendering has moved the piece past `tick`;
+// false after ten seconds, which only a hung renderer takes.
 bool movesPast(const SynthEngine& engine, std::uint32_t tick) {
-  return QTest::qWaitFor([&] { return engine.currentTick() > tick; }, 10000);
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (engine.currentTick() <= tick) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
 }
 
 }  // namespace
@@ -33,23 +82,39 @@ class SynthEngineTest : public QObject {
   // Where a play starts is where the engine says it is, at once, and the
   // piece goes on from there: also after it has played to its end.
   void playsFromWhereItIsToldAlsoAfterTheEnd() {
-    const auto engine = SynthEngine::create(tune(), {SoundSetup::Output::Silent});
+    const auto output = std::make_shared<RenderedOutput>();
+    const auto engine = SynthEngine::create(tune(), {.rendered = output});
     QVERIFY(engine);
     engine->playFrom(960);
     QCOMPARE(engine->currentTick(), 960u);
-    QVERIFY(movesPast(*engine, 960));
+    QVERIFY(renderUntil(*output, [&] { return engine->currentTick() > 960; }));
     engine->playFrom(8 * 480 - 60);
-    QVERIFY(QTest::qWaitFor([&] { return engine->finished(); }, 10000));
+    QVERIFY(renderUntil(*output, [&] { return engine->finished(); }));
     engine->playFrom(0);
     QVERIFY(!engine->finished());
     QCOMPARE(engine->currentTick(), 0u);
-    QVERIFY(movesPast(*engine, 0));
+    QVERIFY(renderUntil(*output, [&] { return engine->currentTick() > 0; }));
+  }
+
+  // Stopped, the piece stays where it is however long the output renders.
+  void staysWhereItStopped() {
+    const auto output = std::make_shared<RenderedOutput>();
+    const auto engine = SynthEngine::create(tune(), {.rendered = output});
+    QVERIFY(engine);
+    engine->playFrom(0);
+    QVERIFY(renderUntil(*output, [&] { return engine->currentTick() > 480; }));
+    engine->stop();
+    const std::uint32_t stoppedAt = engine->currentTick();
+    QVERIFY(output->render(2s));
+    QCOMPARE(engine->currentTick(), stoppedAt);
   }
 
   // Restarted and then destroyed while sounding, again and again.
   void restartsAndEndsWhileSounding() {
+    const auto output = std::make_shared<RenderedOutput>();
+    const RenderingThread rendering(*output);
     for (int round = 0; round < 20; ++round) {
-      const auto engine = SynthEngine::create(tune(), {SoundSetup::Output::Silent});
+      const auto engine = SynthEngine::create(tune(), {.rendered = output});
       QVERIFY(engine);
       engine->playFrom(0);
       QVERIFY(movesPast(*engine, 0));
