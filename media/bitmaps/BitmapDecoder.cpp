@@ -4,7 +4,8 @@
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/BitmapPicture.h"
 #include "media/bitmaps/ImageLimits.h"
-#include "media/bitmaps/QtImageReading.h"
+#include "media/gdi/DibDecoder.h"
+#include "media/gdi/GdiConstants.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,16 +20,12 @@ bool isSupportedInfoHeaderSize(std::uint32_t size) {
   return size == gdi::BitmapInfoHeader::kSize || size == gdi::BitmapInfoHeader::kV4Size || size == gdi::BitmapInfoHeader::kV5Size;
 }
 
-bool isSupportedBitCount(std::uint16_t bits) {
-  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
-
 std::optional<MediaError> checkFormat(const gdi::BitmapInfoHeader& info) {
   if (!isSupportedInfoHeaderSize(info.biSize)) {
     return bitmapError("information header of " + std::to_string(info.biSize) + " bytes is not supported");
   }
   if (info.biPlanes != 1) return bitmapError(std::to_string(info.biPlanes) + " colour planes, not 1");
-  if (!isSupportedBitCount(info.biBitCount)) {
+  if (!gdi::isDibBitCount(info.biBitCount)) {
     return bitmapError(std::to_string(info.biBitCount) + " bits per pixel is not a bitmap depth");
   }
   const bool bitfields =
@@ -74,53 +71,42 @@ std::optional<MediaError> checkBitmapHeaders(std::span<const std::byte> data) {
   if (!reader.ok()) return bitmapError("file too short for its headers");
   if (file.bfType != BitmapFileHeader::kTypeBM) return bitmapError("no \"BM\" signature");
   if (auto error = checkFormat(info)) return error;
-  if (auto error = checkImageDimensions(info.biWidth, std::llabs(std::int64_t{info.biHeight}))) {
-    return bitmapError(error->message);
+  const std::int64_t height = std::llabs(std::int64_t{info.biHeight});
+  if (auto error = checkImageDimensions(info.biWidth, height)) return bitmapError(error->message);
+  // The pixel decoder's own limit, told here, before a lasting bitmap is
+  // accepted on its headers alone.
+  if (std::int64_t{info.biWidth} * height > gdi::kMaxDibPixels) {
+    return bitmapError(std::to_string(std::int64_t{info.biWidth} * height) + " pixels is over the limit of " +
+                       std::to_string(gdi::kMaxDibPixels));
   }
   return checkExtents(file, info, data.size());
 }
 
-// Uncompressed 24-bit rows (every built-in photograph) need no decoder: each
-// pixel is blue, green, red, each row padded to four bytes. They are read
-// here, straight into the window's format, rather than through Qt's image
-// reader, which asks every image-format plugin about the file and converts
-// pixel by pixel through a general path several times slower.
+// The 24-bit rows of every built-in photograph, which can wait until the
+// picture is first drawn: once the headers pass, every row lies within the
+// file.
 bool isTrueColourRows(const gdi::BitmapInfoHeader& info) {
   return info.biBitCount == 24 && info.biCompression == gdi::Compression::Rgb;
 }
 
-void copyRow(const std::byte* from, int width, QRgb* to) {
-  for (int x = 0; x < width; ++x, from += 3) {
-    to[x] = qRgb(std::to_integer<int>(from[2]), std::to_integer<int>(from[1]), std::to_integer<int>(from[0]));
-  }
-}
-
-QImage readTrueColourRows(std::span<const std::byte> data) {
+// A BMP file is a device-independent bitmap behind a 14-byte file header:
+// the information header and colour table follow it, the rows lie at
+// bfOffBits. The metafile players' DIB decoder reads them, so that a bitmap
+// gives the same pixels in a file of its own as inside a picture.
+MediaResult<QImage> decodeCheckedBitmap(std::span<const std::byte> data) {
   ByteReader reader(data);
   const BitmapFileHeader file = readBitmapFileHeader(reader);
-  const gdi::BitmapInfoHeader info = gdi::readBitmapInfoHeader(reader);
-  const int width = info.biWidth;
-  const int height = static_cast<int>(std::llabs(std::int64_t{info.biHeight}));
-  const auto stride = gdi::dibRowStride(static_cast<std::uint64_t>(width), 24);
-  const bool bottomUp = info.biHeight > 0;
-  // The header checks have made sure that every row lies within the file.
-  const std::byte* rows = data.data() + file.bfOffBits;
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    const int stored = bottomUp ? height - 1 - y : y;
-    copyRow(rows + stride * static_cast<std::uint64_t>(stored), width, reinterpret_cast<QRgb*>(image.scanLine(y)));
-  }
-  return image;
+  // The header checks have made sure that bfOffBits lies within the file.
+  auto dib = gdi::decodeDib(data.subspan(BitmapFileHeader::kSize), data.subspan(file.bfOffBits), gdi::DIB_RGB_COLORS);
+  if (!dib) return bitmapError(dib.error().message);
+  return std::move(dib->image);
 }
 
 }  // namespace
 
 MediaResult<QImage> decodeBitmapImage(std::span<const std::byte> file) {
   if (auto error = checkBitmapHeaders(file)) return *error;
-  ByteReader reader(file);
-  readBitmapFileHeader(reader);
-  if (isTrueColourRows(gdi::readBitmapInfoHeader(reader))) return readTrueColourRows(file);
-  return readWithQt(file, "bmp");
+  return decodeCheckedBitmap(file);
 }
 
 MediaResult<SharedPicture> decodeBitmap(std::span<const std::byte> file) {
@@ -134,7 +120,7 @@ MediaResult<SharedPicture> decodeLastingBitmap(std::span<const std::byte> file) 
   ByteReader reader(file);
   readBitmapFileHeader(reader);
   const gdi::BitmapInfoHeader info = gdi::readBitmapInfoHeader(reader);
-  if (!isTrueColourRows(info)) return decodeBitmap(file);  // read now, by Qt's reader, which could fail
+  if (!isTrueColourRows(info)) return decodeBitmap(file);  // any other kind is read now and held
   const QSize pixels(info.biWidth, static_cast<int>(std::llabs(std::int64_t{info.biHeight})));
   return SharedPicture(std::make_shared<BitmapPicture>(file, pixels));
 }

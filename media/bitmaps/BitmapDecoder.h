@@ -1,6 +1,6 @@
 #pragma once
-// BMP files: the headers are checked here; 24-bit pixels are read here too,
-// any others by Qt's reader.
+// BMP files: the headers are checked here; the pixels are read by the DIB
+// decoder the metafile players use (media/gdi/DibDecoder.h).
 
 #include "media/MediaResult.h"
 #include "media/Picture.h"

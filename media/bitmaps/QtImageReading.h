@@ -1,7 +1,7 @@
 #pragma once
-// Qt's own image readers do the pixel work for bitmaps, icons and cursors;
-// our code only checks the headers first, so that Qt never sees a size or an
-// offset the file cannot back.
+// Qt's own image readers do the pixel work for icons and cursors; our code
+// only checks the headers first, so that Qt never sees a size or an offset
+// the file cannot back.
 
 #include "media/MediaResult.h"
 
@@ -11,5 +11,5 @@
 #include <span>
 
 // Image number `index` of the file image, read by Qt's reader for `format`
-// ("bmp", "ico", "cur") and no other.
+// ("ico", "cur") and no other.
 MediaResult<QImage> readWithQt(std::span<const std::byte> file, const char* format, int index = 0);

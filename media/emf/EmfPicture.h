@@ -7,7 +7,6 @@
 
 #include <QRectF>
 
-#include <cstddef>
 
 class EmfPicture final : public Picture {
  public:
@@ -23,7 +22,6 @@ class EmfPicture final : public Picture {
   void drawInto(QPainter& painter, const QRectF& target) const;
 
   const emf::EmrHeader& header() const { return document_.header; }
-  std::size_t commandCount() const { return document_.commands.size(); }
   const emf::EmfDocument& document() const { return document_; }
 
  private:

@@ -3,6 +3,8 @@
 
 #include "media/emf/EmfPlayer.h"
 
+#include "media/gdi/PlayerLimits.h"
+
 #include <QPaintEngine>
 
 #include <algorithm>
@@ -12,10 +14,6 @@
 namespace emf {
 
 namespace {
-
-// Far more saved states than any picture needs; a file asking for more
-// cannot make playback grow without bound.
-constexpr std::size_t kMaxSavedStates = 1024;
 
 // Rounding noise in the frame conversion (6350 hundredths of a millimetre
 // at 96 dots per inch is 240.00000000000003 pixels) is snapped away, so a
@@ -191,7 +189,7 @@ void EmfPlayer::operator()(const DeleteObject& command) {
 }
 
 void EmfPlayer::operator()(const SaveDc&) {
-  if (saved_.size() < kMaxSavedStates) saved_.push_back(dc_);
+  if (saved_.size() < gdi::kMaxSavedStates) saved_.push_back(dc_);
 }
 
 void EmfPlayer::operator()(const RestoreDc& command) {

@@ -5,6 +5,8 @@
 
 #include "media/emf/EmfPlayer.h"
 
+#include "media/gdi/PlayerLimits.h"
+
 #include <QPainterPathStroker>
 #include <QPolygonF>
 
@@ -31,11 +33,6 @@ QRect pixelRect(int left, int top, int right, int bottom) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// Clip regions keep at most this many rectangles; a more complex one
-// becomes its bounding box, so that a file cannot make every further clip
-// operation slower than the last.
-constexpr int kMaxClipRects = 4096;
-
 // The union of rects[first, last), halving, so that the work grows with
 // n log n rather than n squared.
 QRegion unionOf(const std::vector<RectL>& rects, std::size_t first, std::size_t last) {
@@ -52,7 +49,7 @@ QRegion unionOf(const std::vector<RectL>& rects, std::size_t first, std::size_t 
 QRegion regionOf(const std::vector<RectL>& rects) { return rects.empty() ? QRegion() : unionOf(rects, 0, rects.size()); }
 
 QRegion simplified(QRegion region) {
-  return region.rectCount() > kMaxClipRects ? QRegion(region.boundingRect()) : region;
+  return region.rectCount() > gdi::kMaxClipRects ? QRegion(region.boundingRect()) : region;
 }
 
 QPolygon clampedPolygon(const QPolygonF& polygon) {

@@ -6,6 +6,7 @@
 
 #include "media/gdi/HatchStyle.h"
 #include "media/gdi/MonoPattern.h"
+#include "media/gdi/PlayerLimits.h"
 #include "media/gdi/PenDashes.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@
 namespace emf {
 
 namespace {
-
-// Wider strokes than this (device pixels) cover any picture anyway.
-constexpr double kMaxPenWidth = 1e5;
 
 Qt::PenCapStyle capStyle(std::uint32_t style) {
   switch (style & gdi::PS_ENDCAP_MASK) {
@@ -50,7 +48,7 @@ std::optional<QPen> EmfPlayer::qtPen() const {
   const std::uint32_t style = logical.style & gdi::PS_STYLE_MASK;
   if (style == gdi::PS_NULL) return std::nullopt;
   const double scale = std::sqrt(std::abs(toDevice_.determinant()));
-  const double width = logical.cosmetic ? 1.0 : std::clamp(logical.width * scale, 1.0, kMaxPenWidth);
+  const double width = logical.cosmetic ? 1.0 : std::clamp(logical.width * scale, 1.0, gdi::kMaxPenWidth);
   QPen pen(ropColour(logical.color, dc_.rop2), width);
   const bool thin = width <= 1.5;
   pen.setCapStyle(thin ? Qt::SquareCap : capStyle(logical.style));

@@ -9,6 +9,10 @@ std::uint32_t BitmapInfoHeader::colourCount() const {
   return biClrUsed != 0 ? biClrUsed : 1u << biBitCount;
 }
 
+bool isDibBitCount(std::uint16_t bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
 BitmapInfoHeader readBitmapInfoHeader(ByteReader& reader) {
   BitmapInfoHeader header;
   header.biSize = reader.u32le();

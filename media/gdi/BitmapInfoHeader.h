@@ -52,6 +52,10 @@ struct BitmapInfoHeader {
   std::uint32_t colourCount() const;
 };
 
+// The bits per pixel a device-independent bitmap may have: 1, 4 or 8 with a
+// colour table, 16, 24 or 32 without.
+bool isDibBitCount(std::uint16_t bits);
+
 // Read field by field; the caller checks reader.ok() afterwards.
 BitmapInfoHeader readBitmapInfoHeader(ByteReader& reader);
 void writeBitmapInfoHeader(ByteWriter& writer, const BitmapInfoHeader& header);

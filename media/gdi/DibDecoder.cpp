@@ -32,10 +32,6 @@ struct DibLayout {
   std::array<std::uint32_t, 4> masks{};  // red, green, blue, alpha
 };
 
-bool drawableBitCount(std::uint16_t bits) {
-  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
-
 bool hasMasks(const BitmapInfoHeader& h) {
   return h.biCompression == Compression::BitFields || h.biCompression == Compression::AlphaBitFields;
 }
@@ -158,6 +154,26 @@ QRgb toRgb(std::uint32_t pixel, const DibLayout& layout, bool keepAlpha) {
   return qRgba(std::min(red, alpha), std::min(green, alpha), std::min(blue, alpha), alpha);
 }
 
+// 24-bit rows (every photograph of the program, and most bitmaps in
+// metafiles) need no palette or masks: blue, green, red, copied straight
+// into the image without the general path's per-pixel choices, which would
+// make them several times slower to read.
+void copyTrueColourRow(std::span<const std::byte> row, int width, QRgb* to) {
+  const std::byte* from = row.data();  // the caller has checked that the row holds `width` pixels
+  for (int x = 0; x < width; ++x, from += 3) {
+    to[x] = qRgb(std::to_integer<int>(from[2]), std::to_integer<int>(from[1]), std::to_integer<int>(from[0]));
+  }
+}
+
+void decodeRow(std::span<const std::byte> row, const DibLayout& layout, bool keepAlpha, QRgb* line) {
+  const int bitCount = layout.header.biBitCount;
+  if (bitCount == 24) {
+    copyTrueColourRow(row, layout.width, line);
+    return;
+  }
+  for (int x = 0; x < layout.width; ++x) line[x] = toRgb(pixelBits(row, x, bitCount), layout, keepAlpha);
+}
+
 MediaResult<QImage> decodeUncompressed(const DibLayout& layout, std::span<const std::byte> bits, bool keepAlpha) {
   const int bitCount = layout.header.biBitCount;
   const std::uint64_t stride = dibRowStride(static_cast<std::uint64_t>(layout.width), static_cast<std::uint64_t>(bitCount));
@@ -173,8 +189,7 @@ MediaResult<QImage> decodeUncompressed(const DibLayout& layout, std::span<const 
     const int sourceRow = layout.topDown ? y : layout.height - 1 - y;
     const std::size_t offset = static_cast<std::size_t>(sourceRow) * stride;
     const auto row = bits.subspan(offset, std::min<std::size_t>(stride, bits.size() - offset));
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < layout.width; ++x) line[x] = toRgb(pixelBits(row, x, bitCount), layout, alpha);
+    decodeRow(row, layout, alpha, reinterpret_cast<QRgb*>(image.scanLine(y)));
   }
   return image;
 }
@@ -218,7 +233,7 @@ MediaResult<QImage> decodeEmbeddedImage(const DibLayout& layout, std::span<const
 MediaResult<QImage> decodePixels(const DibLayout& layout, std::span<const std::byte> bits, bool keepAlpha) {
   const std::uint32_t compression = layout.header.biCompression;
   if (compression == Compression::Jpeg || compression == Compression::Png) return decodeEmbeddedImage(layout, bits);
-  if (!drawableBitCount(layout.header.biBitCount)) return QImage();
+  if (!isDibBitCount(layout.header.biBitCount)) return QImage();
   switch (compression) {
     case Compression::Rgb:
     case Compression::BitFields:

@@ -1,8 +1,9 @@
 #pragma once
-// Device-independent bitmaps as metafile records carry them: a BitmapInfo
-// (header, optional colour masks, colour table) and the pixel bits, decoded
-// to a top-down QImage. 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed
-// or with bit fields, RLE4 and RLE8; JPEG and PNG through Qt's readers.
+// Device-independent bitmaps as metafile records carry them, and as a .bmp
+// file holds one behind its file header: a BitmapInfo (header, optional
+// colour masks, colour table) and the pixel bits, decoded to a top-down
+// QImage. 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed or with bit
+// fields, RLE4 and RLE8; JPEG and PNG through Qt's readers.
 
 #include "media/MediaResult.h"
 

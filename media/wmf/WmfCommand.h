@@ -132,10 +132,6 @@ using Command =
                  ExcludeClipRect, ResetClip, MoveTo, LineTo, Polyline, Polygon, PolyPolygon, Rectangle,
                  RoundRect, Ellipse, ArcShape, SetPixel, TextRun, PatBlt, BitmapBlt>;
 
-// SaveDC beyond this depth is ignored, so that a file cannot make the player
-// keep an unbounded number of device-context copies.
-inline constexpr int kMaxSavedStates = 1024;
-
 // The depth of the saved-state stack after RestoreDC(savedDc) from `depth`,
 // or nothing when the request names no saved state (GDI then ignores it).
 constexpr std::optional<int> depthAfterRestore(int depth, int savedDc) {

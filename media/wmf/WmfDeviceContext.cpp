@@ -1,5 +1,7 @@
 #include "media/wmf/WmfDeviceContext.h"
 
+#include "media/gdi/PlayerLimits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,9 +12,6 @@ namespace {
 // "Everything" for a clip that has only had holes cut into it: far beyond
 // any painter coordinate a picture reaches.
 constexpr int kUnbounded = 10'000'000;
-// Holes beyond this many rectangles are not cut: region operations grow with
-// the region, and a file must not make clipping take unbounded time.
-constexpr int kMaxClipRects = 4096;
 
 // A rectangle on whole units, its edges rounded as GDI rounds them.
 QRect wholeUnits(const QRectF& area) {
@@ -54,7 +53,7 @@ void ClipArea::intersect(const QRectF& area) {
 }
 
 void ClipArea::exclude(const QRectF& area) {
-  if (active && region.rectCount() > kMaxClipRects) return;
+  if (active && region.rectCount() > gdi::kMaxClipRects) return;
   if (!active) region = QRegion(-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded);
   region = region.subtracted(QRegion(wholeUnits(area)));
   active = true;
@@ -65,7 +64,7 @@ DeviceContext::DeviceContext() {
 }
 
 void DeviceContextStack::save() {
-  if (saved_.size() < static_cast<std::size_t>(kMaxSavedStates)) saved_.push_back(current_);
+  if (saved_.size() < gdi::kMaxSavedStates) saved_.push_back(current_);
 }
 
 bool DeviceContextStack::restore(int savedDc) {

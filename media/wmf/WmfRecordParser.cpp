@@ -3,6 +3,7 @@
 #include "media/wmf/WmfCharset.h"
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/GdiConstants.h"
+#include "media/gdi/PlayerLimits.h"
 #include "media/wmf/WmfBitmap16.h"
 #include "media/wmf/WmfRecords.h"
 
@@ -158,7 +159,7 @@ void RecordParser::onScaleWindowExt(ByteReader& in) {
 void RecordParser::onSetMapMode(ByteReader& in) { out_.push_back(SetMapMode{in.u16le()}); }
 
 void RecordParser::onSaveDc(ByteReader&) {
-  if (savedFonts_.size() >= static_cast<std::size_t>(kMaxSavedStates)) return;
+  if (savedFonts_.size() >= gdi::kMaxSavedStates) return;
   savedFonts_.push_back(font_);
   out_.push_back(SaveDc{});
 }

@@ -2,6 +2,7 @@
 
 #include "media/gdi/HatchStyle.h"
 #include "media/gdi/PenDashes.h"
+#include "media/gdi/PlayerLimits.h"
 #include "media/gdi/RasterOp.h"
 
 #include <QPainter>
@@ -17,9 +18,6 @@ namespace wmf {
 namespace {
 
 using Paint = gdi::RasterPlan::Paint;
-
-// Wider pens only cost the stroker time: nothing a picture shows needs them.
-constexpr double kMaxPenWidth = 1e5;
 
 Qt::PenCapStyle capStyle(std::uint16_t penStyle) {
   switch (penStyle & PenStyle::EndCapMask) {
@@ -42,7 +40,7 @@ Qt::PenJoinStyle joinStyle(std::uint16_t penStyle) {
 QPen qtPen(const PenObject& pen, double scaleX) {
   const std::uint16_t style = pen.penStyle & PenStyle::StyleMask;
   if (style == PenStyle::Null) return QPen(Qt::NoPen);
-  const double width = std::min(std::max(std::abs(pen.width * scaleX), 1.0), kMaxPenWidth);
+  const double width = std::min(std::max(std::abs(pen.width * scaleX), 1.0), gdi::kMaxPenWidth);
   QPen result(pen.colorRef.toQColor(), width);
   // GDI draws dashes and dots only with pens one pixel wide, in its pixel
   // patterns.

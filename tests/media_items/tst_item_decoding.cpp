@@ -281,8 +281,8 @@ class ItemDecodingTest : public QObject {
     QVERIFY2(QString::fromStdString(message).contains(error), message.c_str());
   }
 
-  // Bitmaps the program's writer does not make but Qt reads: other depths,
-  // top-down rows.
+  // Bitmaps the program's writer does not make but other programs do: other
+  // depths, top-down rows.
   void otherUncompressedBitmapsDecode_data() {
     QTest::addColumn<QImage::Format>("format");
     QTest::newRow("1 bit") << QImage::Format_Mono;
@@ -300,6 +300,9 @@ class ItemDecodingTest : public QObject {
     const auto image = decodeBitmapImage(asBytes(file));
     QVERIFY2(image.ok(), image.ok() ? "" : image.error().message.c_str());
     QCOMPARE(image->size(), QSize(7, 5));
+    // The same pixels Qt's own reader gives the file.
+    QCOMPARE(image->convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(file, "BMP").convertToFormat(QImage::Format_RGB32));
   }
 
   void topDownRowsDecodeTheRightWayUp() {
