@@ -90,7 +90,6 @@ constexpr ScreenDefinition frmAlimentazione{
     .id = ScreenId::frmAlimentazione,
     .caption = "Olio d'oliva e alimentazione",
     .backColour = {0x00FF8080},
-    .designPosition = {60, 345},
     .designClientSize = {9390, 6315},
     .controls = kControls,
     .loadStep = frmAlimentazione_Form_Load,

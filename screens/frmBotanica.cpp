@@ -50,8 +50,6 @@ constexpr ScreenDefinition frmBotanica{
     .id = ScreenId::frmBotanica,
     .caption = "Cenni Botanici e Varietà",
     .backColour = {0x000040C0},
-    .foreColour = OleColour{0x00000000},
-    .designPosition = {60, 345},
     .designClientSize = {11160, 7080},
     // A page with one blank text run: it draws nothing over the back colour.
     .hasBackgroundPicture = true,

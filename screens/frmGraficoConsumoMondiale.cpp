@@ -43,7 +43,6 @@ constexpr ScreenDefinition frmGraficoConsumoMondiale{
     .id = ScreenId::frmGraficoConsumoMondiale,
     .caption = "Consumo Mandiale di Olio",
     .backColour = {0x00004080},
-    .designPosition = {60, 345},
     .designClientSize = {8790, 5340},
     .controls = kControls,
     .loadStep = frmGraficoConsumoMondiale_Form_Load,

@@ -178,7 +178,6 @@ constexpr ScreenDefinition frmTitolo{
     .id = ScreenId::frmTitolo,
     .caption = "Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione -",
     .backColour = kOrange,
-    .designPosition = {165, 735},
     .designClientSize = {11505, 7275},
     .hasMouseIcon = true,
     .controls = kControls,
