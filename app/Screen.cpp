@@ -1,13 +1,12 @@
 #include "app/Screen.h"
 
 #include "app/ScreenRegistry.h"
+#include "base/BrokenInvariant.h"
 #include "media/ContentText.h"
 #include "print/PagePrinting.h"
 #include "print/PrinterService.h"
 #include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
-
-#include <stdexcept>
 
 Screen::Screen(const ScreenDefinition& definition, ScreenRegistry& registry, const PlatformServices& services)
     : definition_(definition),
@@ -68,7 +67,7 @@ int Screen::checkBoxValue(std::string_view checkBox) const { return window_->che
 
 MediaPlayer& Screen::mediaPlayer(std::string_view control) {
   const auto found = mediaPlayers_.find(control);
-  if (found == mediaPlayers_.end()) throw std::logic_error("no media player " + std::string(control));
+  if (found == mediaPlayers_.end()) throw BrokenInvariant("no media player " + std::string(control));
   return *found->second;
 }
 
