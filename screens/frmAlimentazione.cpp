@@ -7,10 +7,12 @@
 
 namespace {
 
+constexpr LabelControl kCompositionLabel{"Label13"};  // checked against the table below
+
 // The composition text is not stored with Label13: it arrives here, once,
 // before the screen is first shown.
 void frmAlimentazione_Form_Load(Screen& screen) {
-  screen.setLabelCaptionText("Label13", "frmAlimentazione.Label13.caption");
+  screen.setLabelCaptionText(kCompositionLabel, "frmAlimentazione.Label13.caption");
 }
 
 void frmAlimentazione_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
@@ -81,6 +83,8 @@ constexpr ControlDef kControls[] = {
      .caption = "L'OLIO D'OLIVA", .backColour = OleColour{0x0000FF00},
      .font = DesignFont{"Tempus Sans ITC", 24, 700, true}, .alignment = Alignment::Centre},
 };
+
+static_assert(declares(kControls, kCompositionLabel));
 
 }  // namespace
 

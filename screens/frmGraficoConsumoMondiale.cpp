@@ -7,10 +7,12 @@
 
 namespace {
 
+constexpr LabelControl kTradeLabel{"Label1"};  // checked against the table below
+
 // The trade text is not stored with Label1: it arrives here, once, before the
 // screen is first shown.
 void frmGraficoConsumoMondiale_Form_Load(Screen& screen) {
-  screen.setLabelCaptionText("Label1", "frmGraficoConsumoMondiale.Label1.caption");
+  screen.setLabelCaptionText(kTradeLabel, "frmGraficoConsumoMondiale.Label1.caption");
 }
 
 // Here Command1 is "Esci" (on the right, first in the keyboard order) and
@@ -34,6 +36,8 @@ constexpr ControlDef kControls[] = {
     // An image without a picture: it draws nothing and keeps its size.
     {.kind = ControlKind::Image, .name = "Image1", .at = {1680, 840}, .size = {3735, 2175}},
 };
+
+static_assert(declares(kControls, kTradeLabel));
 
 }  // namespace
 
