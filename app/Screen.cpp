@@ -1,13 +1,12 @@
 #include "app/Screen.h"
 
 #include "app/ScreenRegistry.h"
+#include "base/BrokenInvariant.h"
 #include "media/ContentText.h"
 #include "print/PagePrinting.h"
 #include "print/PrinterService.h"
 #include "ui/InformationBox.h"
 #include "ui/ScreenWindow.h"
-
-#include <stdexcept>
 
 Screen::Screen(const ScreenDefinition& definition, ScreenRegistry& registry, const PlatformServices& services)
     : definition_(definition),
@@ -39,7 +38,7 @@ void Screen::showInformationText(const QString& title, std::string_view promptTe
   showInformation(title, contentText(promptText));
 }
 
-void Screen::setLabelCaption(std::string_view label, const QString& caption) {
+void Screen::setLabelCaption(LabelControl label, const QString& caption) {
   window_->setLabelCaption(label, caption);
 }
 
@@ -60,15 +59,15 @@ void Screen::endPrintDocument() {
   }
 }
 
-void Screen::setLabelCaptionText(std::string_view label, std::string_view captionText) {
+void Screen::setLabelCaptionText(LabelControl label, std::string_view captionText) {
   setLabelCaption(label, contentText(captionText));
 }
 
-int Screen::checkBoxValue(std::string_view checkBox) const { return window_->checkBoxValue(checkBox); }
+int Screen::checkBoxValue(CheckBoxControl checkBox) const { return window_->checkBoxValue(checkBox); }
 
-MediaPlayer& Screen::mediaPlayer(std::string_view control) {
-  const auto found = mediaPlayers_.find(control);
-  if (found == mediaPlayers_.end()) throw std::logic_error("no media player " + std::string(control));
+MediaPlayer& Screen::mediaPlayer(MediaPlayerControl control) {
+  const auto found = mediaPlayers_.find(control.name);
+  if (found == mediaPlayers_.end()) throw BrokenInvariant("no media player " + std::string(control.name));
   return *found->second;
 }
 

@@ -5,6 +5,7 @@
 // end of the program.
 
 #include "app/PlatformServices.h"
+#include "ui/ControlHandle.h"
 #include "ui/EventSink.h"
 #include "ui/ScreenDefinition.h"
 
@@ -49,13 +50,15 @@ class Screen final : public EventSink {
   void printPage(ScreenId target);
   void endPrintDocument();
 
-  void setLabelCaption(std::string_view label, const QString& caption);
+  // Controls are named by handles the screen's table checks when it
+  // compiles (ui/ControlHandle.h).
+  void setLabelCaption(LabelControl label, const QString& caption);
   // The same with a caption kept among the content texts.
-  void setLabelCaptionText(std::string_view label, std::string_view captionText);
-  int checkBoxValue(std::string_view checkBox) const;
+  void setLabelCaptionText(LabelControl label, std::string_view captionText);
+  int checkBoxValue(CheckBoxControl checkBox) const;
 
   // The device behind a media-player control of this screen.
-  MediaPlayer& mediaPlayer(std::string_view control);
+  MediaPlayer& mediaPlayer(MediaPlayerControl control);
   // The folder of the running program.
   QString programFolder() const { return services_.programFolder(); }
 

@@ -79,7 +79,6 @@ class ScreenRegistry {
   // Full screen is the program's mode, not one window's: while it is on,
   // every screen shows on the whole display, without title bar or panel.
   void toggleFullScreen();
-  bool isFullScreen() const { return fullScreen_; }
 
   // Runs one handler to its end. A platform operation that fails inside it
   // shows the platform's error message and ends the program.

@@ -128,7 +128,7 @@ void BM_CpuWhilePlaying(benchmark::State& state) {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
     const double cpu = double(cpuEnd.tv_sec - cpuStart.tv_sec) + double(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e9;
     state.counters["core_percent"] = 100.0 * cpu / (double(wall.nsecsElapsed()) / 1e9);
-    state.counters["mode"] = registry.screen(ScreenId::frmTitolo).mediaPlayer("Multimedia").mode();
+    state.counters["mode"] = registry.screen(ScreenId::frmTitolo).mediaPlayer(MediaPlayerControl{"Multimedia"}).mode();
     if (output == SoundSetup::Output::Speakers) state.counters["sound_server_stream"] = streamOnTheSoundServer();
   }
 }

@@ -108,7 +108,7 @@ QString openingWords(ScreenWindow& window) {
   for (const ControlDef* control : controls) {
     if (control->kind == ControlKind::Label) consider(*control, window.labelCaption(control->name));
     if (control->kind == ControlKind::Image) {
-      const PictureWords read = readPicture(window.imagePicture(control->name).get());
+      const PictureWords read = readPicture(window.imagePicture(ImageControl{control->name}).get());
       if (read.role != QAccessible::Graphic) consider(*control, read.text);
     }
   }

@@ -7,10 +7,12 @@
 
 namespace {
 
+constexpr LabelControl kCompositionLabel{"Label13"};  // checked against the table below
+
 // The composition text is not stored with Label13: it arrives here, once,
 // before the screen is first shown.
 void frmAlimentazione_Form_Load(Screen& screen) {
-  screen.setLabelCaptionText("Label13", "frmAlimentazione.Label13.caption");
+  screen.setLabelCaptionText(kCompositionLabel, "frmAlimentazione.Label13.caption");
 }
 
 void frmAlimentazione_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
@@ -82,6 +84,8 @@ constexpr ControlDef kControls[] = {
      .font = DesignFont{"Tempus Sans ITC", 24, 700, true}, .alignment = Alignment::Centre},
 };
 
+static_assert(declares(kControls, kCompositionLabel));
+
 }  // namespace
 
 namespace screens {
@@ -90,7 +94,6 @@ constexpr ScreenDefinition frmAlimentazione{
     .id = ScreenId::frmAlimentazione,
     .caption = "Olio d'oliva e alimentazione",
     .backColour = {0x00FF8080},
-    .designPosition = {60, 345},
     .designClientSize = {9390, 6315},
     .controls = kControls,
     .loadStep = frmAlimentazione_Form_Load,

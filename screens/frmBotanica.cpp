@@ -7,11 +7,15 @@
 
 namespace {
 
+// The labels the load step fills; each is checked against the table below.
+constexpr LabelControl kWhereItGrowsLabel{"Label1"};
+constexpr LabelControl kGenusLabel{"Label5"};  // the genus Olea
+
 // Runs once, when the screen is first created: the texts are in place before
 // the screen is first shown or printed, and nothing changes them afterwards.
 void frmBotanica_Form_Load(Screen& screen) {
-  screen.setLabelCaptionText("Label1", "frmBotanica.Label1.caption");  // where the olive grows
-  screen.setLabelCaptionText("Label5", "frmBotanica.Label5.caption");  // the genus Olea
+  screen.setLabelCaptionText(kWhereItGrowsLabel, "frmBotanica.Label1.caption");
+  screen.setLabelCaptionText(kGenusLabel, "frmBotanica.Label5.caption");
 }
 
 void frmBotanica_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
@@ -42,6 +46,9 @@ constexpr ControlDef kControls[] = {
      .font = DesignFont{"PaletteBlackSSK", 21.75, 700, true}, .alignment = Alignment::Centre},
 };
 
+static_assert(declares(kControls, kWhereItGrowsLabel));
+static_assert(declares(kControls, kGenusLabel));
+
 }  // namespace
 
 namespace screens {
@@ -50,8 +57,6 @@ constexpr ScreenDefinition frmBotanica{
     .id = ScreenId::frmBotanica,
     .caption = "Cenni Botanici e Varietà",
     .backColour = {0x000040C0},
-    .foreColour = OleColour{0x00000000},
-    .designPosition = {60, 345},
     .designClientSize = {11160, 7080},
     // A page with one blank text run: it draws nothing over the back colour.
     .hasBackgroundPicture = true,

@@ -60,7 +60,6 @@ constexpr ScreenDefinition frmComposizioneOlive{
     .id = ScreenId::frmComposizioneOlive,
     .caption = "Composizione chimica dell'oliva",
     .backColour = {0x0080C0FF},
-    .designPosition = {60, 345},
     .designClientSize = {10995, 6390},
     .controls = kControls,
 };

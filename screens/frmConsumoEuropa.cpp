@@ -30,7 +30,6 @@ constexpr ScreenDefinition frmConsumoEuropa{
     .id = ScreenId::frmConsumoEuropa,
     .caption = "Consumo di Olio d'oliva in Europa",
     .backColour = {0x00FF0000},
-    .designPosition = {60, 345},
     .designClientSize = {9180, 5340},
     .controls = kControls,
 };

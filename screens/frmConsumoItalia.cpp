@@ -46,7 +46,6 @@ constexpr ScreenDefinition frmConsumoItalia{
     .id = ScreenId::frmConsumoItalia,
     .caption = "Consumo dell'olio d'oliva in Italia",
     .backColour = {0x0080FF80},
-    .designPosition = {60, 345},
     .designClientSize = {8370, 5700},
     .controls = kControls,
 };

@@ -36,7 +36,6 @@ constexpr ScreenDefinition frmCooperativaFiorente{
     .id = ScreenId::frmCooperativaFiorente,
     .caption = "Cooperativa Fiorente di Valdessa",
     .backColour = {0x00C0FFC0},
-    .designPosition = {60, 345},
     .designClientSize = {10110, 5370},
     .controls = kControls,
 };

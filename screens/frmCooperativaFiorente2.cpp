@@ -32,7 +32,6 @@ constexpr ScreenDefinition frmCooperativaFiorente2{
     .id = ScreenId::frmCooperativaFiorente2,
     .caption = "Cooperativa Valdessa Fiorente",
     .backColour = {0x0080FF80},
-    .designPosition = {60, 345},
     .designClientSize = {10380, 5415},
     .controls = kControls,
 };

@@ -44,7 +44,6 @@ constexpr ScreenDefinition frmEuropa{
     .id = ScreenId::frmEuropa,
     .caption = "Europa dell'Euro",
     .backColour = {0x00C00000},
-    .designPosition = {60, 345},
     .designClientSize = {9930, 6495},
     .controls = kControls,
 };

@@ -27,7 +27,6 @@ constexpr ScreenDefinition frmGrafici{
     .id = ScreenId::frmGrafici,
     .caption = "Grafici",
     .backColour = {0x00FF0000},
-    .designPosition = {60, 345},
     .designClientSize = {10905, 6450},
     .controls = kControls,
 };

@@ -25,7 +25,6 @@ constexpr ScreenDefinition frmGraficoConsumoEuropa{
     .id = ScreenId::frmGraficoConsumoEuropa,
     .caption = "Produzione di Olio di Oliva nell'Unione Europea",
     .backColour = {0x00C00000},
-    .designPosition = {60, 345},
     .designClientSize = {9735, 5715},
     .controls = kControls,
 };

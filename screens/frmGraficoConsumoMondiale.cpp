@@ -7,10 +7,12 @@
 
 namespace {
 
+constexpr LabelControl kTradeLabel{"Label1"};  // checked against the table below
+
 // The trade text is not stored with Label1: it arrives here, once, before the
 // screen is first shown.
 void frmGraficoConsumoMondiale_Form_Load(Screen& screen) {
-  screen.setLabelCaptionText("Label1", "frmGraficoConsumoMondiale.Label1.caption");
+  screen.setLabelCaptionText(kTradeLabel, "frmGraficoConsumoMondiale.Label1.caption");
 }
 
 // Here Command1 is "Esci" (on the right, first in the keyboard order) and
@@ -35,6 +37,8 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Image, .name = "Image1", .at = {1680, 840}, .size = {3735, 2175}},
 };
 
+static_assert(declares(kControls, kTradeLabel));
+
 }  // namespace
 
 namespace screens {
@@ -43,7 +47,6 @@ constexpr ScreenDefinition frmGraficoConsumoMondiale{
     .id = ScreenId::frmGraficoConsumoMondiale,
     .caption = "Consumo Mandiale di Olio",
     .backColour = {0x00004080},
-    .designPosition = {60, 345},
     .designClientSize = {8790, 5340},
     .controls = kControls,
     .loadStep = frmGraficoConsumoMondiale_Form_Load,

@@ -125,8 +125,6 @@ constexpr ScreenDefinition frmGruppoLavoro{
     .id = ScreenId::frmGruppoLavoro,
     .caption = "Il gruppo di lavoro - Istituto Comprensivo di Valdessa",
     .backColour = {0x0080FF80},
-    .foreColour = OleColour{0x0000C000},
-    .designPosition = {60, 345},
     .designClientSize = {10320, 7140},
     // A custom pointer with no cursor picture: the ordinary arrow.
     .customPointer = true,

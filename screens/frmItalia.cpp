@@ -30,7 +30,6 @@ constexpr ScreenDefinition frmItalia{
     .id = ScreenId::frmItalia,
     .caption = "Italia",
     .backColour = {0x00FF0000},
-    .designPosition = {60, 345},
     .designClientSize = {9195, 5685},
     .controls = kControls,
 };

@@ -34,8 +34,6 @@ constexpr ScreenDefinition frmOlioCorvaso{
     .id = ScreenId::frmOlioCorvaso,
     .caption = "Oleificio Corvaso",
     .backColour = {0x0000C0C0},
-    .fillColour = OleColour{0x80000012},  // nothing draws with it
-    .designPosition = {60, 345},
     .designClientSize = {9675, 4950},
     .controls = kControls,
 };

@@ -27,7 +27,6 @@ constexpr ScreenDefinition frmOlioSalute{
     .id = ScreenId::frmOlioSalute,
     .caption = "Olio e Salute",
     .backColour = {0x00C00000},
-    .designPosition = {60, 345},
     .designClientSize = {10140, 5535},
     .controls = kControls,
 };

@@ -93,7 +93,6 @@ constexpr ScreenDefinition frmOliodoliva{
     .id = ScreenId::frmOliodoliva,
     .caption = "Dalla raccolta delle olive alla produzione",
     .backColour = {0x0000C0C0},
-    .designPosition = {60, 345},
     .designClientSize = {9780, 5385},
     // The hand is stored as the screen's cursor picture, but the pointer mode
     // stays the default: the background shows the ordinary arrow.

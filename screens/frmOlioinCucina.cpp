@@ -34,7 +34,6 @@ constexpr ScreenDefinition frmOlioinCucina{
     .id = ScreenId::frmOlioinCucina,
     .caption = "Olio d'oliva in Cucina",
     .backColour = {0x00000080},
-    .designPosition = {60, 345},
     .designClientSize = {8145, 5715},
     .controls = kControls,
 };

@@ -100,7 +100,6 @@ constexpr ScreenDefinition frmProduzione{
     .id = ScreenId::frmProduzione,
     .caption = "La Produzione d'olivo",
     .backColour = {0x0080C0FF},
-    .designPosition = {60, 345},
     .designClientSize = {11610, 6105},
     // The pointing-hand icon is stored, but with the default pointer the
     // background shows the ordinary arrow.

@@ -137,7 +137,6 @@ constexpr ScreenDefinition frmProgetto{
     .id = ScreenId::frmProgetto,
     .caption = "Mappa Concettuale",
     .backColour = {0x0080FF80},
-    .designPosition = {165, 735},
     .designClientSize = {8595, 6825},
     .hasMouseIcon = true,
     .controls = kControls,

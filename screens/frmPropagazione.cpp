@@ -43,7 +43,6 @@ constexpr ScreenDefinition frmPropagazione{
     .id = ScreenId::frmPropagazione,
     .caption = "Propagazione e ambiente adatto alla Cultura dell'ulivo",
     .backColour = {0x00C0C0FF},
-    .designPosition = {60, 345},
     .designClientSize = {8730, 6495},
     .controls = kControls,
 };

@@ -38,8 +38,6 @@ constexpr ScreenDefinition frmProprietaAlimentari{
     .id = ScreenId::frmProprietaAlimentari,
     .caption = "Proprietà alimentari dell'olio d'oliva",
     .backColour = {0x00C0FFFF},
-    .foreColour = OleColour{0x00FF0000},
-    .designPosition = {60, 345},
     .designClientSize = {11400, 7965},
     .controls = kControls,
 };

@@ -28,7 +28,6 @@ constexpr ScreenDefinition frmRacconto{
     .id = ScreenId::frmRacconto,
     .caption = "Racconti dell'olio",
     .backColour = {0x00C0E0FF},
-    .designPosition = {60, 345},
     .designClientSize = {7005, 5730},
     .controls = kControls,
 };

@@ -41,7 +41,6 @@ constexpr ScreenDefinition frmRicettario{
     .id = ScreenId::frmRicettario,
     .caption = "Ricettario all'olio d'oliva e di olive",
     .backColour = {0x00C0E0FF},
-    .designPosition = {60, 345},
     .designClientSize = {9735, 5520},
     .controls = kControls,
 };

@@ -32,7 +32,6 @@ constexpr ScreenDefinition frmRicettario2{
     .id = ScreenId::frmRicettario2,
     .caption = "Recettario all'olio d'oliva e di olive",
     .backColour = {0x00C0E0FF},
-    .designPosition = {60, 345},
     .designClientSize = {9645, 6285},
     .controls = kControls,
 };

@@ -32,7 +32,6 @@ constexpr ScreenDefinition frmRicettario3{
     .id = ScreenId::frmRicettario3,
     .caption = "Ricettario all'olio d'olive e di olive",
     .backColour = {0x00C0E0FF},
-    .designPosition = {60, 345},
     .designClientSize = {10620, 6720},
     .controls = kControls,
 };

@@ -31,8 +31,6 @@ constexpr ScreenDefinition frmRicettario5{
     .id = ScreenId::frmRicettario5,
     .caption = "Ricettario all'olio d'oliva e di olive",
     .backColour = {0x00C0E0FF},
-    .fillColour = OleColour{0x00C0E0FF},  // nothing draws with it
-    .designPosition = {60, 630},
     .designClientSize = {9735, 5460},
     .controls = kControls,
 };

@@ -28,7 +28,6 @@ constexpr ScreenDefinition frmSchedatecnica{
     .id = ScreenId::frmSchedatecnica,
     .caption = "Scheda tecnica",
     .backColour = {0x00C0FFFF},
-    .designPosition = {60, 345},
     .designClientSize = {11220, 6345},
     .controls = kControls,
 };

@@ -33,7 +33,6 @@ constexpr ScreenDefinition frmSport{
     .id = ScreenId::frmSport,
     .caption = "Olio d'oliva nell'alimentazione dello sportivo",
     .backColour = {0x00FFC0FF},
-    .designPosition = {60, 345},
     .designClientSize = {10350, 5670},
     .controls = kControls,
 };

@@ -30,7 +30,6 @@ constexpr ScreenDefinition frmStoria{
     .id = ScreenId::frmStoria,
     .caption = "Storia",
     .backColour = {0x00FFC0FF},
-    .designPosition = {60, 345},
     .designClientSize = {9810, 5865},
     .controls = kControls,
 };

@@ -35,7 +35,6 @@ constexpr ScreenDefinition frmTecnicaCulturale{
     .id = ScreenId::frmTecnicaCulturale,
     .caption = "Tecnica Culturale dell'Olivo",
     .backColour = {0x0000FFFF},
-    .designPosition = {60, 345},
     .designClientSize = {9495, 6855},
     .controls = kControls,
 };

@@ -8,26 +8,34 @@
 
 namespace {
 
+// The controls the handlers work on; each is checked against the table below.
+constexpr MediaPlayerControl kAnthemPlayer{"Multimedia"};
+constexpr CheckBoxControl kAnthemBox{"chk1"};
+constexpr ImageControl kCornerImage{"imgCorrente"};
+constexpr ImageControl kMapImage{"imgCartina"};
+constexpr ImageControl kFlagImage1{"imgBandiera01"};
+constexpr ImageControl kFlagImage2{"imgBandiera02"};
+
 // The anthem: the media player Multimedia plays ITALIA.MID from the program's
 // folder, looping while "Inno Nazionale" is ticked.
 
 void frmTitolo_Form_Load(Screen& screen) {
-  MediaPlayer& anthem = screen.mediaPlayer("Multimedia");
+  MediaPlayer& anthem = screen.mediaPlayer(kAnthemPlayer);
   anthem.setDeviceType("Sequencer");
   QString path = screen.programFolder();
   if (!path.endsWith(u'/')) path += u'/';  // a folder at the root already ends in one
   anthem.setFileName(path + "ITALIA.MID");
   anthem.command(MediaCommand::Open);
-  if (screen.checkBoxValue("chk1") == 1) {
+  if (screen.checkBoxValue(kAnthemBox) == 1) {
     anthem.setFrom(3);
     anthem.command(MediaCommand::Play);
   }
 }
 
 void frmTitolo_chk1_Click(Screen& screen) {
-  MediaPlayer& anthem = screen.mediaPlayer("Multimedia");
-  if (screen.checkBoxValue("chk1") == 0) anthem.command(MediaCommand::Stop);
-  if (screen.checkBoxValue("chk1") == 1) {
+  MediaPlayer& anthem = screen.mediaPlayer(kAnthemPlayer);
+  if (screen.checkBoxValue(kAnthemBox) == 0) anthem.command(MediaCommand::Stop);
+  if (screen.checkBoxValue(kAnthemBox) == 1) {
     anthem.setFrom(3);
     anthem.command(MediaCommand::Play);
   }
@@ -35,8 +43,8 @@ void frmTitolo_chk1_Click(Screen& screen) {
 
 // The loop: a play that reached the end while the box is ticked starts again.
 void frmTitolo_Multimedia_Done(Screen& screen, int /*notifyCode*/) {
-  if (screen.checkBoxValue("chk1") != 1) return;
-  MediaPlayer& anthem = screen.mediaPlayer("Multimedia");
+  if (screen.checkBoxValue(kAnthemBox) != 1) return;
+  MediaPlayer& anthem = screen.mediaPlayer(kAnthemPlayer);
   if (anthem.position() == anthem.length()) {
     anthem.command(MediaCommand::Prev);
     anthem.setFrom(3);
@@ -49,16 +57,16 @@ void frmTitolo_Multimedia_Done(Screen& screen, int /*notifyCode*/) {
 // decoded.
 void frmTitolo_Timer1_Timer(Screen& screen) {
   ScreenWindow& window = screen.window();
-  if (screen.mediaPlayer("Multimedia").mode() == MediaPlayer::kModeStopped) {
-    window.setImagePicture("imgCorrente", window.imagePicture("imgCartina"));
+  if (screen.mediaPlayer(kAnthemPlayer).mode() == MediaPlayer::kModeStopped) {
+    window.setImagePicture(kCornerImage, window.imagePicture(kMapImage));
     return;
   }
   int& toggle = screen.keptValue("flag");
   if (toggle == 0) {
-    window.setImagePicture("imgCorrente", window.imagePicture("imgBandiera01"));
+    window.setImagePicture(kCornerImage, window.imagePicture(kFlagImage1));
     toggle = 1;
   } else {
-    window.setImagePicture("imgCorrente", window.imagePicture("imgBandiera02"));
+    window.setImagePicture(kCornerImage, window.imagePicture(kFlagImage2));
     toggle = 0;
   }
 }
@@ -170,6 +178,13 @@ constexpr ControlDef kControls[] = {
      .alignment = Alignment::Centre, .border = true},
 };
 
+static_assert(declares(kControls, kAnthemPlayer));
+static_assert(declares(kControls, kAnthemBox));
+static_assert(declares(kControls, kCornerImage));
+static_assert(declares(kControls, kMapImage));
+static_assert(declares(kControls, kFlagImage1));
+static_assert(declares(kControls, kFlagImage2));
+
 }  // namespace
 
 namespace screens {
@@ -178,7 +193,6 @@ constexpr ScreenDefinition frmTitolo{
     .id = ScreenId::frmTitolo,
     .caption = "Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione -",
     .backColour = kOrange,
-    .designPosition = {165, 735},
     .designClientSize = {11505, 7275},
     .hasMouseIcon = true,
     .controls = kControls,

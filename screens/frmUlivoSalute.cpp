@@ -31,7 +31,6 @@ constexpr ScreenDefinition frmUlivoSalute{
     .id = ScreenId::frmUlivoSalute,
     .caption = "Ulivo e Salute - Scheda Tecnica ",
     .backColour = {0x0080FFFF},
-    .designPosition = {60, 345},
     .designClientSize = {9825, 5685},
     .controls = kControls,
 };

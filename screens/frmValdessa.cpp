@@ -37,7 +37,6 @@ constexpr ScreenDefinition frmValdessa{
     .id = ScreenId::frmValdessa,
     .caption = "Olio d'oliva - La qualità.",
     .backColour = {0x00C0FFFF},
-    .designPosition = {60, 345},
     .designClientSize = {11520, 8535},
     .controls = kControls,
 };

@@ -78,10 +78,7 @@ struct ScreenDefinition {
   ScreenId id = ScreenId::frmTitolo;
   std::string_view caption{};
   OleColour backColour{};
-  std::optional<OleColour> foreColour{};  // nothing draws with it
-  std::optional<OleColour> fillColour{};  // nothing draws with it
-
-  TwipsPoint designPosition{};  // ignored: the windowing system places windows
+  // The designed window position is not kept: the windowing system places windows.
   TwipsSize designClientSize{};  // client area of the restored window
 
   bool hasBackgroundPicture = false;  // item "<screen>.Picture"

@@ -322,10 +322,10 @@ const ScreenWindow::PaintedPlace* ScreenWindow::findPainted(std::string_view nam
   return found == paintedControls_.end() ? nullptr : &found->second;
 }
 
-void ScreenWindow::setLabelCaption(std::string_view label, const QString& caption) {
-  if (const PaintedPlace* place = findPainted(label)) {
+void ScreenWindow::setLabelCaption(LabelControl label, const QString& caption) {
+  if (const PaintedPlace* place = findPainted(label.name)) {
     PaintedLayer& layer = *place->layer;
-    PaintedControl& control = *layer.find(label);
+    PaintedControl& control = *layer.find(label.name);
     control.caption = caption;
     layer.update();
     announceNameChange(layer, control);
@@ -337,15 +337,15 @@ QString ScreenWindow::labelCaption(std::string_view label) const {
   return place != nullptr ? place->layer->find(label)->caption : QString();
 }
 
-SharedPicture ScreenWindow::imagePicture(std::string_view image) const {
-  const PaintedPlace* place = findPainted(image);
-  return place != nullptr ? place->layer->find(image)->picture : nullptr;
+SharedPicture ScreenWindow::imagePicture(ImageControl image) const {
+  const PaintedPlace* place = findPainted(image.name);
+  return place != nullptr ? place->layer->find(image.name)->picture : nullptr;
 }
 
-void ScreenWindow::setImagePicture(std::string_view image, SharedPicture picture) {
-  const PaintedPlace* place = findPainted(image);
+void ScreenWindow::setImagePicture(ImageControl image, SharedPicture picture) {
+  const PaintedPlace* place = findPainted(image.name);
   if (place == nullptr) return;
-  PaintedControl& control = *place->layer->find(image);
+  PaintedControl& control = *place->layer->find(image.name);
   if (control.picture == picture) return;  // the flag hands the same picture on often
   const QRect before = control.rect;
   // The image takes the size of its new picture; without one it keeps its size.
@@ -367,8 +367,8 @@ void ScreenWindow::releasePictureCopies() const {
   }
 }
 
-int ScreenWindow::checkBoxValue(std::string_view checkBox) const {
-  const auto* box = qobject_cast<QCheckBox*>(controlWidget(checkBox));
+int ScreenWindow::checkBoxValue(CheckBoxControl checkBox) const {
+  const auto* box = qobject_cast<QCheckBox*>(controlWidget(checkBox.name));
   return box != nullptr && box->isChecked() ? 1 : 0;
 }
 

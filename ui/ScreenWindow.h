@@ -7,6 +7,7 @@
 
 #include "media/PictureLibrary.h"
 #include "ui/ClientArea.h"
+#include "ui/ControlHandle.h"
 #include "ui/ScreenDefinition.h"
 
 #include <QMainWindow>
@@ -42,15 +43,20 @@ class ScreenWindow final : public QMainWindow {
   // or hidden.
   void startTimers();
 
-  // Run-time operations used by handlers.
-  void setLabelCaption(std::string_view label, const QString& caption);
-  QString labelCaption(std::string_view label) const;
-  SharedPicture imagePicture(std::string_view image) const;
-  void setImagePicture(std::string_view image, SharedPicture picture);
+  // Run-time operations used by handlers, on controls named by handles the
+  // screen's table checks when it compiles (a handle naming no control of the
+  // screen changes nothing and reads as empty).
+  void setLabelCaption(LabelControl label, const QString& caption);
+  SharedPicture imagePicture(ImageControl image) const;
+  void setImagePicture(ImageControl image, SharedPicture picture);
   // Every picture the screen's controls show lets go of its drawing copies
   // (see Picture::releaseDrawingCopies): for a screen being hidden.
   void releasePictureCopies() const;
-  int checkBoxValue(std::string_view checkBox) const;
+  int checkBoxValue(CheckBoxControl checkBox) const;
+
+  // A label's caption as it stands, for those that read the screen by its
+  // control names; empty for an unknown name.
+  QString labelCaption(std::string_view label) const;
 
   // Where a control lies on screen, in client-area pixels at the client
   // area's scale (for a control inside a frame, mapped out of the frame); an

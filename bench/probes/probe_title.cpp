@@ -42,7 +42,7 @@ void runEvents(int milliseconds) {
 void waitForTheAnthem(Screen& title) {
   QElapsedTimer clock;
   clock.start();
-  while (title.mediaPlayer("Multimedia").position() < 96 && clock.elapsed() < 10000) runEvents(20);
+  while (title.mediaPlayer(MediaPlayerControl{"Multimedia"}).position() < 96 && clock.elapsed() < 10000) runEvents(20);
   runEvents(200);
 }
 

@@ -1,11 +1,10 @@
 #include "media/items/EmbeddedPictureLibrary.h"
 
+#include "base/BrokenInvariant.h"
 #include "media/UnneededPages.h"
 #include "media/items/ItemDecoder.h"
 
 #include <QPixmap>
-
-#include <stdexcept>
 
 namespace {
 
@@ -14,7 +13,7 @@ std::string_view imageKey(std::span<const std::byte> fileImage) {
 }
 
 [[noreturn]] void fail(std::string_view itemName, const MediaError& error) {
-  throw std::runtime_error(itemError(itemName, error.message).message);
+  throw BrokenInvariant(itemError(itemName, error.message).message);
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ std::string_view imageKey(std::span<const std::byte> fileImage) {
 std::optional<std::span<const std::byte>> EmbeddedPictureLibrary::fileImageOrNothing(std::string_view itemName) const {
   if (!items_.contains(itemName)) return std::nullopt;
   auto image = items_.fileImage(itemName);
-  if (!image) throw std::runtime_error(image.error().message);
+  if (!image) throw BrokenInvariant(image.error().message);
   return image.value();
 }
 

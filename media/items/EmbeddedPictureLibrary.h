@@ -11,11 +11,11 @@
 // What each call gives:
 //   - a name with no item: nothing (nullptr, nullopt, an empty icon); the
 //     screen then shows no picture, the arrow cursor, the default icon;
-//   - an item that cannot be decoded: a std::runtime_error carrying the
-//     error ("item frmX.Image1.Picture: BMP: ..."). The items are fixed data
-//     and never fail; if one does (a damaged build, no memory), that is a
-//     failing platform operation while a screen loads, and the screen
-//     registry turns the exception into the platform's error message.
+//   - an item that cannot be decoded: a BrokenInvariant carrying the error
+//     ("item frmX.Image1.Picture: BMP: ..."). The items are fixed data the
+//     content compiler decoded when the program was built, so they never
+//     fail; if one does (a damaged build, no memory), the screen registry
+//     turns the exception into the platform's error message.
 //
 // Not thread-safe: the user-interface thread alone loads screens.
 

@@ -114,7 +114,7 @@ class AnthemTest : public QObject {
   std::vector<std::pair<const char*, std::optional<QByteArray>>> environmentBefore_;
 
   ScreenWindow& title() { return registry_->screen(ScreenId::frmTitolo).window(); }
-  const Picture* picture(const char* image) { return title().imagePicture(image).get(); }
+  const Picture* picture(const char* image) { return title().imagePicture(ImageControl{image}).get(); }
 
   void startProgram() {
     const PlatformServices services{

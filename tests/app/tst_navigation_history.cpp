@@ -81,7 +81,7 @@ class NavigationHistoryTest : public ProgramFixture {
     startProgram();
     ScreenWindow& title = open(ScreenId::frmTitolo);
     click(title, "chk1");  // the anthem switched off
-    QCOMPARE(title.checkBoxValue("chk1"), 0);
+    QCOMPARE(title.checkBoxValue(CheckBoxControl{"chk1"}), 0);
     click(title, "Label5");  // "Il Progetto"
     ScreenWindow& map = window(ScreenId::frmProgetto);
     onlyShown(ScreenId::frmProgetto);
@@ -98,7 +98,7 @@ class NavigationHistoryTest : public ProgramFixture {
     onlyShown(ScreenId::frmProgetto);
     pressMouseButton(map, Qt::BackButton);
     onlyShown(ScreenId::frmTitolo);
-    QCOMPARE(title.checkBoxValue("chk1"), 0);
+    QCOMPARE(title.checkBoxValue(CheckBoxControl{"chk1"}), 0);
     pressKey(title, Qt::Key_Right);
     onlyShown(ScreenId::frmProgetto);
     pressMouseButton(map, Qt::ForwardButton);

@@ -30,7 +30,7 @@ struct Journal {
 void loadStep(Screen& screen) {
   ++journal.loadSteps;
   journal.visibleDuringLoadStep = screen.window().isVisible();
-  screen.setLabelCaption("Label1", "scritto dal caricamento");
+  screen.setLabelCaption(LabelControl{"Label1"}, "scritto dal caricamento");
 }
 void tick(Screen&) { ++journal.ticks; }
 void failingHandler(Screen&) { throw PlatformError("Nessuna stampante disponibile"); }
@@ -155,7 +155,7 @@ class ScreenRegistryTest : public QObject {
   void aHiddenScreenKeepsItsStateAndItsTimerRuns() {
     registry().start();
     registry().goFromTo(ScreenId::frmTitolo, ScreenId::frmBotanica);
-    registry().screen(ScreenId::frmBotanica).setLabelCaption("Label1", "cambiato");
+    registry().screen(ScreenId::frmBotanica).setLabelCaption(LabelControl{"Label1"}, "cambiato");
     registry().goFromTo(ScreenId::frmBotanica, ScreenId::frmTitolo);
     const int ticksWhenHidden = journal.ticks;
     QTRY_VERIFY(journal.ticks > ticksWhenHidden + 2);

@@ -5,6 +5,7 @@
 // an error, never a crash, a hang or an allocation the data cannot back.
 
 #include "FuzzCanvas.h"
+#include "base/BrokenInvariant.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "media/items/ItemDecoder.h"
 #include "media/items/ItemKind.h"
@@ -13,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 
 namespace {
 
@@ -54,7 +54,7 @@ void decodeAsItem(std::span<const std::byte> item) {
     if (decoded.picture) (void)library.picture("frmFuzz.Image1.Picture");
     if (decoded.cursor) (void)library.cursor("frmFuzz.Image1.Picture");
     if (decoded.icon) (void)library.icon("frmFuzz.Image1.Picture");
-  } catch (const std::runtime_error&) {
+  } catch (const BrokenInvariant&) {
     // A broken item: the library reports it by throwing.
   }
 }

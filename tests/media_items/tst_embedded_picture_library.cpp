@@ -1,14 +1,13 @@
 // The picture library over an item store: what a missing or broken item
 // gives, shared decoded objects, cursors' hot spots and window icons.
 
+#include "base/BrokenInvariant.h"
 #include "media/bitmaps/VgaPalette.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "tests/media_items/ItemTestFiles.h"
 
 #include <QPixmap>
 #include <QTest>
-
-#include <stdexcept>
 
 class EmbeddedPictureLibraryTest : public QObject {
   Q_OBJECT
@@ -65,7 +64,7 @@ class EmbeddedPictureLibraryTest : public QObject {
       if (use == "cursor") (void)library.cursor(item);
       if (use == "icon") (void)library.icon(item);
       QFAIL("no exception");
-    } catch (const std::runtime_error& error) {
+    } catch (const BrokenInvariant& error) {
       QVERIFY2(QString(error.what()).startsWith("item " + name + ": "), error.what());
     }
   }

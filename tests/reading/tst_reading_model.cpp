@@ -162,11 +162,11 @@ class ReadingModelTest : public QObject {
   // the picture keeps its description.
   void aPictureMovedIntoAnotherImageKeepsItsDescription() {
     ScreenWindow& title = registry_->screen(ScreenId::frmTitolo).window();
-    const SharedPicture before = title.imagePicture("imgCorrente");
-    title.setImagePicture("imgCorrente", library_.picture("frmTitolo.imgCartina.Picture"));
+    const SharedPicture before = title.imagePicture(ImageControl{"imgCorrente"});
+    title.setImagePicture(ImageControl{"imgCorrente"}, library_.picture("frmTitolo.imgCartina.Picture"));
     const ScreenReading reading =
         readScreen(title, library_, [&](const ControlDef& c) { return probe_->probe(ScreenId::frmTitolo, c); });
-    title.setImagePicture("imgCorrente", before);
+    title.setImagePicture(ImageControl{"imgCorrente"}, before);
     const Block* moved = findBlock(reading, BlockKind::Picture, QStringLiteral("imgCorrente"));
     QVERIFY(moved);
     QCOMPARE(moved->text, QStringLiteral("Cartina dell'Italia in verde, bianco e rosso"));

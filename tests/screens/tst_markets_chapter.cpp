@@ -72,7 +72,7 @@ class MarketsChapterTest : public ProgramFixture {
 
   void theTradeTextIsSetOnlyOnce() {
     ScreenWindow& chart = open(ScreenId::frmGraficoConsumoMondiale);
-    chart.setLabelCaption("Label1", "mark");  // a second load step would overwrite it
+    chart.setLabelCaption(LabelControl{"Label1"}, "mark");  // a second load step would overwrite it
     click(chart, "Command2");
     ScreenWindow& world = window(ScreenId::frmConsumoMondiale);
     QVERIFY(QTest::qWaitForWindowExposed(&world));

@@ -72,7 +72,7 @@ class OliveTreeChapterTest : public ProgramFixture {
   void theTextsAreSetOnlyOnce() {
     ScreenWindow& botanica = open(ScreenId::frmBotanica);
     const QString genus = botanica.labelCaption("Label5");
-    botanica.setLabelCaption("Label1", "mark");  // a second load step would overwrite it
+    botanica.setLabelCaption(LabelControl{"Label1"}, "mark");  // a second load step would overwrite it
     click(botanica, "Label2");
     ScreenWindow& sheet = window(ScreenId::frmSchedatecnica);
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));

@@ -76,7 +76,7 @@ class TitleScreenTest : public ProgramFixture {
       QVERIFY(registry_->isShown(ScreenId::frmTitolo));
       QVERIFY(!registry_->isLoaded(ScreenId::frmItalia));
     }
-    QCOMPARE(title().checkBoxValue("chk1"), 0);  // the second click was the check box's
+    QCOMPARE(title().checkBoxValue(CheckBoxControl{"chk1"}), 0);  // the second click was the check box's
   }
 
   void informationBoxes_data() {
@@ -110,7 +110,7 @@ class TitleScreenTest : public ProgramFixture {
     QVERIFY(!registry_->isLoaded(ScreenId::frmProgetto));
     QVERIFY(registry_->isShown(ScreenId::frmTitolo));
     QTRY_COMPARE(QApplication::focusWidget(), focusBefore);
-    QCOMPARE(this->title().checkBoxValue("chk1"), 1);
+    QCOMPARE(this->title().checkBoxValue(CheckBoxControl{"chk1"}), 1);
   }
 
   void theFileMenu() {

@@ -257,9 +257,9 @@ class ScreenWindowTest : public QObject {
   void spaceSwitchesTheCheckBoxThenRaisesClick() {
     QWidget* box = window_->controlWidget("chk1");
     box->setFocus();
-    QCOMPARE(window_->checkBoxValue("chk1"), 1);
+    QCOMPARE(window_->checkBoxValue(CheckBoxControl{"chk1"}), 1);
     QTest::keyClick(box, Qt::Key_Space);
-    QCOMPARE(window_->checkBoxValue("chk1"), 0);
+    QCOMPARE(window_->checkBoxValue(CheckBoxControl{"chk1"}), 0);
     QCOMPARE(sink_.delivered.size(), std::size_t{1});
     QVERIFY(sink_.delivered[0].first == EventHandler(onCheck));
   }
@@ -319,7 +319,7 @@ class ScreenWindowTest : public QObject {
     QCOMPARE(sink_.delivered.size(), std::size_t{1});
     QVERIFY(sink_.delivered[0].first == handlers[handler]);
     if (handler == 2) QCOMPARE(sink_.delivered[0].second, 4);
-    QCOMPARE(window_->checkBoxValue("chk1"), 1);  // Space went to the link alone
+    QCOMPARE(window_->checkBoxValue(CheckBoxControl{"chk1"}), 1);  // Space went to the link alone
   }
 
   // A dotted rectangle just inside the focused link, and no other change
@@ -350,8 +350,8 @@ class ScreenWindowTest : public QObject {
   // top to bottom and left to right; labels by their caption as it is now,
   // pictures by their description, the check box with its state.
   void aScreenReaderFindsTheControlsInReadingOrder() {
-    window_->setLabelCaption("lblPlain", "Testo");
-    window_->setLabelCaption("lblMember", "Membro");
+    window_->setLabelCaption(LabelControl{"lblPlain"}, "Testo");
+    window_->setLabelCaption(LabelControl{"lblMember"}, "Membro");
     QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client());
     QVERIFY(area != nullptr);
     using R = QAccessible::Role;
@@ -412,15 +412,16 @@ class ScreenWindowTest : public QObject {
 
   void anImageTakesTheSizeOfAPictureGivenAtRunTime() {
     QCOMPARE(window_->controlRect("imgBehind"), QRect(250, 100, 200, 100));
-    window_->setImagePicture("imgBehind", std::make_shared<SolidPicture>(QSize(1503, 748), QColor(Qt::blue)));
+    window_->setImagePicture(ImageControl{"imgBehind"},
+                             std::make_shared<SolidPicture>(QSize(1503, 748), QColor(Qt::blue)));
     QCOMPARE(window_->controlRect("imgBehind"), QRect(250, 100, 100, 50));  // nearest whole pixels
-    const SharedPicture given = window_->imagePicture("imgUnder");
-    window_->setImagePicture("imgBehind", given);
-    QCOMPARE(window_->imagePicture("imgBehind").get(), given.get());  // the same picture, not a copy
+    const SharedPicture given = window_->imagePicture(ImageControl{"imgUnder"});
+    window_->setImagePicture(ImageControl{"imgBehind"}, given);
+    QCOMPARE(window_->imagePicture(ImageControl{"imgBehind"}).get(), given.get());  // the same picture, not a copy
   }
 
   void aCaptionSetAtRunTimeIsDrawnAndKept() {
-    window_->setLabelCaption("lblTop", "Testo");
+    window_->setLabelCaption(LabelControl{"lblTop"}, "Testo");
     QCOMPARE(window_->labelCaption("lblTop"), QString("Testo"));
     window_->hide();
     window_->show();

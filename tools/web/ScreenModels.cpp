@@ -80,14 +80,16 @@ void ScreenModels::settle(ScreenId screen) {
   std::vector<const ControlDef*> images;
   collectImages(loaded.definition().controls, images);
   std::map<std::string, SharedPicture> before;
-  for (const ControlDef* image : images) before[std::string(image->name)] = window.imagePicture(image->name);
+  for (const ControlDef* image : images) {
+    before[std::string(image->name)] = window.imagePicture(ImageControl{image->name});
+  }
 
   constexpr int kTicks = 4;
   services_->playerMode = MediaPlayer::kModePlaying;
   for (int tick = 0; tick < kTicks; ++tick) {
     for (const ControlDef* timer : timers) loaded.deliver(timer->handler, 0);
     for (const ControlDef* image : images) {
-      const SharedPicture now = window.imagePicture(image->name);
+      const SharedPicture now = window.imagePicture(ImageControl{image->name});
       if (now == before[std::string(image->name)]) continue;
       auto& frames = found[std::string(image->name)].frames;
       if (std::find(frames.begin(), frames.end(), now) == frames.end()) frames.push_back(now);
@@ -95,5 +97,5 @@ void ScreenModels::settle(ScreenId screen) {
   }
   services_->playerMode = MediaPlayer::kModeStopped;
   for (const ControlDef* timer : timers) loaded.deliver(timer->handler, 0);
-  for (auto& [name, animation] : found) animation.resting = window.imagePicture(name);
+  for (auto& [name, animation] : found) animation.resting = window.imagePicture(ImageControl{name});
 }
