@@ -35,8 +35,6 @@ class SingleInstance final : public QObject {
   // could not be reached within the time given.
   bool askRunningCopyToShow(int timeoutMs = 5000) const;
 
-  QString socketPath() const { return socketPath_; }
-
  signals:
   // A later start asked this copy to bring its window to the front.
   void showRequested();

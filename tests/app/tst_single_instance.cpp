@@ -417,12 +417,12 @@ class SingleInstanceTest : public QObject {
     ::chmod(local(folder.path()).constData(), 0755);  // reachable, so that only the server can refuse
     SingleInstance first(folder.path(), kName);
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
-    ::chmod(local(first.socketPath()).constData(), 0777);
+    ::chmod(local(folder.filePath(kName)).constData(), 0777);
     QSignalSpy shows(&first, &SingleInstance::showRequested);
     const pid_t child = ::fork();
     if (child == 0) {
       if (!other.becomeInChild()) ::_exit(2);
-      const int fd = connectTo(first.socketPath());
+      const int fd = connectTo(folder.filePath(kName));
       if (fd < 0) ::_exit(3);
       const char request[] = "show\n";
       if (::write(fd, request, sizeof request - 1) != ssize_t(sizeof request - 1)) ::_exit(4);
@@ -445,7 +445,7 @@ class SingleInstanceTest : public QObject {
     SingleInstance first(folder.path(), kName);
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
     QSignalSpy shows(&first, &SingleInstance::showRequested);
-    const int fd = connectTo(first.socketPath());
+    const int fd = connectTo(folder.filePath(kName));
     QVERIFY(fd >= 0);
     const QByteArray chunk(64 * 1024, 's');
     qint64 sent = 0;
@@ -474,7 +474,7 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
     QSignalSpy shows(&first, &SingleInstance::showRequested);
     std::vector<int> silent;
-    for (int i = 0; i < 3 * LocalRequestServer::kMaxConnections; ++i) silent.push_back(connectTo(first.socketPath()));
+    for (int i = 0; i < 3 * LocalRequestServer::kMaxConnections; ++i) silent.push_back(connectTo(folder.filePath(kName)));
     QVERIFY(std::find(silent.begin(), silent.end(), -1) == silent.end());
     const auto closedCount = [&] { return std::count_if(silent.begin(), silent.end(), closedByPeer); };
     QTRY_VERIFY_WITH_TIMEOUT(closedCount() >= std::ptrdiff_t(silent.size()) - LocalRequestServer::kMaxConnections, 2000);
@@ -508,7 +508,7 @@ class SingleInstanceTest : public QObject {
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
     std::vector<int> holes;
     for (int fd = ::dup(client); fd >= 0; fd = ::dup(client)) holes.push_back(fd);
-    const sockaddr_un address = socketAddress(first.socketPath());
+    const sockaddr_un address = socketAddress(folder.filePath(kName));
     const bool connected = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const char request[] = "show\n";
     const bool written = connected && ::write(client, request, sizeof request - 1) == ssize_t(sizeof request - 1);
@@ -516,7 +516,7 @@ class SingleInstanceTest : public QObject {
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
     for (const int fd : holes) ::close(fd);
     QVERIFY(connected && written);
-    QVERIFY(QFileInfo(first.socketPath()).exists());
+    QVERIFY(QFileInfo(folder.filePath(kName)).exists());
     QVERIFY(shows.wait(3000));
     ::close(client);
     SingleInstance later(folder.path(), kName);
