@@ -1,10 +1,10 @@
 #include "media/bitmaps/BitmapDecoder.h"
 
-#include "media/ByteReader.h"
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/BitmapPicture.h"
 #include "media/bitmaps/ImageLimits.h"
 #include "media/bitmaps/QtImageReading.h"
+#include "media/bytes/ByteReader.h"
 
 #include <cstdlib>
 #include <string>

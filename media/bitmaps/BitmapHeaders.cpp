@@ -1,6 +1,6 @@
 #include "media/bitmaps/BitmapHeaders.h"
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 
 BitmapFileHeader readBitmapFileHeader(ByteReader& reader) {
   BitmapFileHeader header;

@@ -3,8 +3,8 @@
 // it: a BITMAPFILEHEADER, then the BITMAPINFOHEADER every bitmap has
 // (media/gdi/BitmapInfoHeader.h).
 
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 
 #include <cstdint>
 

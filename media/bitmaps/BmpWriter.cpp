@@ -2,7 +2,7 @@
 
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/ImageLimits.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/DibWriter.h"
 
 MediaResult<std::vector<std::byte>> writeBmp24(const QImage& image) {

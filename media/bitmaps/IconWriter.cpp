@@ -3,8 +3,8 @@
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/IconDirectory.h"
 #include "media/bitmaps/ImageLimits.h"
-#include "media/gdi/ByteWriter.h"
 #include "media/bitmaps/VgaPalette.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <span>
 #include <string>

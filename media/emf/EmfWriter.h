@@ -13,8 +13,8 @@
 //   writer.rectangle({10, 10, 200, 120});
 //   const std::vector<std::byte> file = writer.finish();
 
+#include "media/bytes/ByteWriter.h"
 #include "media/emf/EmfRecords.h"
-#include "media/gdi/ByteWriter.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "media/items/ItemHeader.h"
 
-#include "media/ByteReader.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 // The two headers at the start of a metafile: the 22-byte placeable header
 // (only in placeable files) and the metafile header proper.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/wmf/WmfObjects.h"
 
 #include <cstdint>

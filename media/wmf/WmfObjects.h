@@ -4,8 +4,8 @@
 // through a ByteReader (the caller checks ok() once after a record's fields);
 // write() puts them back in the same order.
 
-#include "media/ByteReader.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/LogFont.h"
 

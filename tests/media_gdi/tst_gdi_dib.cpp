@@ -3,8 +3,8 @@
 // palette indices become greys by one rule, malformed headers and short bits
 // are errors, and a written DIB reads back as it was.
 
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/DibWriter.h"
 #include "media/gdi/GdiConstants.h"

@@ -2,9 +2,9 @@
 // writer, ColorRef, the bitmap information header in its short and long
 // forms, and the object table.
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/HandleTable.h"
 #include "media/gdi/LogFont.h"

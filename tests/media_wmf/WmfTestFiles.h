@@ -3,7 +3,7 @@
 // malformed cases the writer cannot make) wrapped in the two headers, and
 // rendering into an image.
 
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/wmf/WmfDecoder.h"
 #include "media/wmf/WmfHeader.h"
 #include "media/wmf/WmfRecordType.h"
