@@ -4,25 +4,14 @@
 
 #include "media/bytes/ByteReader.h"
 #include "media/bytes/ByteWriter.h"
+#include "tests/support/ByteList.h"
 
 #include <QTest>
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
-#include <vector>
-
-using Bytes = std::vector<std::byte>;
-
-Q_DECLARE_METATYPE(Bytes)
 
 namespace {
-
-Bytes bytes(std::initializer_list<int> values) {
-  Bytes out;
-  for (const int v : values) out.push_back(static_cast<std::byte>(v));
-  return out;
-}
 
 std::uint32_t readBigEndian(ByteReader& in, int width) {
   switch (width) {
@@ -58,11 +47,11 @@ class ByteHelpersTest : public QObject {
     QTest::addColumn<int>("width");
     QTest::addColumn<std::uint32_t>("value");
     QTest::addColumn<Bytes>("file");
-    QTest::newRow("16-bit") << 2 << std::uint32_t{0x1234} << bytes({0x12, 0x34});
-    QTest::newRow("16-bit, high bit") << 2 << std::uint32_t{0xFF01} << bytes({0xFF, 0x01});
-    QTest::newRow("24-bit tempo, 120 a minute") << 3 << std::uint32_t{500'000} << bytes({0x07, 0xA1, 0x20});
-    QTest::newRow("32-bit chunk length") << 4 << std::uint32_t{6} << bytes({0x00, 0x00, 0x00, 0x06});
-    QTest::newRow("32-bit, every byte") << 4 << std::uint32_t{0xFEDCBA98} << bytes({0xFE, 0xDC, 0xBA, 0x98});
+    QTest::newRow("16-bit") << 2 << std::uint32_t{0x1234} << bytesOf({0x12, 0x34});
+    QTest::newRow("16-bit, high bit") << 2 << std::uint32_t{0xFF01} << bytesOf({0xFF, 0x01});
+    QTest::newRow("24-bit tempo, 120 a minute") << 3 << std::uint32_t{500'000} << bytesOf({0x07, 0xA1, 0x20});
+    QTest::newRow("32-bit chunk length") << 4 << std::uint32_t{6} << bytesOf({0x00, 0x00, 0x00, 0x06});
+    QTest::newRow("32-bit, every byte") << 4 << std::uint32_t{0xFEDCBA98} << bytesOf({0xFE, 0xDC, 0xBA, 0x98});
   }
 
   void bigEndianNumbers() {
@@ -81,9 +70,9 @@ class ByteHelpersTest : public QObject {
   void bigEndianShortRead_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<Bytes>("file");
-    QTest::newRow("16-bit from one byte") << 2 << bytes({0x12});
-    QTest::newRow("24-bit from two bytes") << 3 << bytes({0x07, 0xA1});
-    QTest::newRow("32-bit from three bytes") << 4 << bytes({0x00, 0x00, 0x06});
+    QTest::newRow("16-bit from one byte") << 2 << bytesOf({0x12});
+    QTest::newRow("24-bit from two bytes") << 3 << bytesOf({0x07, 0xA1});
+    QTest::newRow("32-bit from three bytes") << 4 << bytesOf({0x00, 0x00, 0x06});
     QTest::newRow("32-bit from nothing") << 4 << Bytes{};
   }
 
@@ -99,13 +88,13 @@ class ByteHelpersTest : public QObject {
   void variableLengthQuantities_data() {
     QTest::addColumn<std::uint32_t>("value");
     QTest::addColumn<Bytes>("file");
-    QTest::newRow("0") << std::uint32_t{0} << bytes({0x00});
-    QTest::newRow("0x7F, the most in one byte") << std::uint32_t{0x7F} << bytes({0x7F});
-    QTest::newRow("0x80, the least in two") << std::uint32_t{0x80} << bytes({0x81, 0x00});
-    QTest::newRow("0x3FFF, the most in two") << std::uint32_t{0x3FFF} << bytes({0xFF, 0x7F});
-    QTest::newRow("0x4000, the least in three") << std::uint32_t{0x4000} << bytes({0x81, 0x80, 0x00});
-    QTest::newRow("0x200000, the least in four") << std::uint32_t{0x200000} << bytes({0x81, 0x80, 0x80, 0x00});
-    QTest::newRow("0x0FFFFFFF, the most") << std::uint32_t{0x0FFFFFFF} << bytes({0xFF, 0xFF, 0xFF, 0x7F});
+    QTest::newRow("0") << std::uint32_t{0} << bytesOf({0x00});
+    QTest::newRow("0x7F, the most in one byte") << std::uint32_t{0x7F} << bytesOf({0x7F});
+    QTest::newRow("0x80, the least in two") << std::uint32_t{0x80} << bytesOf({0x81, 0x00});
+    QTest::newRow("0x3FFF, the most in two") << std::uint32_t{0x3FFF} << bytesOf({0xFF, 0x7F});
+    QTest::newRow("0x4000, the least in three") << std::uint32_t{0x4000} << bytesOf({0x81, 0x80, 0x00});
+    QTest::newRow("0x200000, the least in four") << std::uint32_t{0x200000} << bytesOf({0x81, 0x80, 0x80, 0x00});
+    QTest::newRow("0x0FFFFFFF, the most") << std::uint32_t{0x0FFFFFFF} << bytesOf({0xFF, 0xFF, 0xFF, 0x7F});
   }
 
   void variableLengthQuantities() {
@@ -123,7 +112,7 @@ class ByteHelpersTest : public QObject {
   }
 
   void variableLengthStopsAtItsLastByte() {
-    const Bytes file = bytes({0x81, 0x00, 0x7F});
+    const Bytes file = bytesOf({0x81, 0x00, 0x7F});
     ByteReader in(file);
     const std::optional<std::uint32_t> read = in.variableLength();
     QVERIFY(read.has_value());
@@ -134,11 +123,11 @@ class ByteHelpersTest : public QObject {
 
   void variableLengthRefused_data() {
     QTest::addColumn<Bytes>("file");
-    QTest::newRow("five bytes") << bytes({0x81, 0x80, 0x80, 0x80, 0x00});
-    QTest::newRow("five bytes, the most a fifth could add") << bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
-    QTest::newRow("four bytes, all marked to go on") << bytes({0x80, 0x80, 0x80, 0x80});
-    QTest::newRow("cut short after one") << bytes({0x81});
-    QTest::newRow("cut short after three") << bytes({0xFF, 0xFF, 0xFF});
+    QTest::newRow("five bytes") << bytesOf({0x81, 0x80, 0x80, 0x80, 0x00});
+    QTest::newRow("five bytes, the most a fifth could add") << bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
+    QTest::newRow("four bytes, all marked to go on") << bytesOf({0x80, 0x80, 0x80, 0x80});
+    QTest::newRow("cut short after one") << bytesOf({0x81});
+    QTest::newRow("cut short after three") << bytesOf({0xFF, 0xFF, 0xFF});
     QTest::newRow("nothing") << Bytes{};
   }
 
@@ -161,7 +150,7 @@ class ByteHelpersTest : public QObject {
     ByteWriter out;
     out.u8(0x2A);
     QVERIFY(!out.variableLength(value));
-    QCOMPARE(out.data(), bytes({0x2A}));
+    QCOMPARE(out.data(), bytesOf({0x2A}));
   }
 };
 
