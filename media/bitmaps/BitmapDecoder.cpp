@@ -1,9 +1,9 @@
 #include "media/bitmaps/BitmapDecoder.h"
 
-#include "media/ByteReader.h"
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/BitmapPicture.h"
 #include "media/bitmaps/ImageLimits.h"
+#include "media/bytes/ByteReader.h"
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/GdiConstants.h"
 

@@ -1,6 +1,6 @@
 #include "media/bitmaps/BitmapHeaders.h"
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 
 BitmapFileHeader readBitmapFileHeader(ByteReader& reader) {
   BitmapFileHeader header;
@@ -12,7 +12,7 @@ BitmapFileHeader readBitmapFileHeader(ByteReader& reader) {
   return header;
 }
 
-void writeBitmapFileHeader(gdi::ByteWriter& writer, const BitmapFileHeader& header) {
+void writeBitmapFileHeader(ByteWriter& writer, const BitmapFileHeader& header) {
   writer.u16le(header.bfType);
   writer.u32le(header.bfSize);
   writer.u16le(header.bfReserved1);

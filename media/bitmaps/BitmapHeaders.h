@@ -3,8 +3,8 @@
 // it: a BITMAPFILEHEADER, then the BITMAPINFOHEADER every bitmap has
 // (media/gdi/BitmapInfoHeader.h).
 
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 
 #include <cstdint>
 
@@ -25,4 +25,4 @@ struct BitmapFileHeader {
 
 // Read field by field; the caller checks reader.ok() afterwards.
 BitmapFileHeader readBitmapFileHeader(ByteReader& reader);
-void writeBitmapFileHeader(gdi::ByteWriter& writer, const BitmapFileHeader& header);
+void writeBitmapFileHeader(ByteWriter& writer, const BitmapFileHeader& header);

@@ -2,7 +2,7 @@
 
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/ImageLimits.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/DibWriter.h"
 
 MediaResult<std::vector<std::byte>> writeBmp24(const QImage& image) {
@@ -11,7 +11,7 @@ MediaResult<std::vector<std::byte>> writeBmp24(const QImage& image) {
   file.bfSize = BitmapFileHeader::kSize + gdi::dib24Bytes(image.width(), image.height());
   file.bfOffBits = BitmapFileHeader::kSize + gdi::BitmapInfoHeader::kSize;
 
-  gdi::ByteWriter writer;
+  ByteWriter writer;
   writeBitmapFileHeader(writer, file);
   gdi::writeDib24(writer, image);
   return writer.take();

@@ -1,8 +1,8 @@
 #include "media/bitmaps/IconDirectory.h"
 
-#include "media/ByteReader.h"
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/ImageLimits.h"
+#include "media/bytes/ByteReader.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 #include "media/bitmaps/BitmapHeaders.h"
 #include "media/bitmaps/IconDirectory.h"
 #include "media/bitmaps/ImageLimits.h"
-#include "media/gdi/ByteWriter.h"
 #include "media/bitmaps/VgaPalette.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <span>
 #include <string>
@@ -30,7 +30,7 @@ std::uint32_t maskRowsSize(int side) {
          static_cast<std::uint32_t>(side);
 }
 
-void writeImageHeader(gdi::ByteWriter& writer, int side) {
+void writeImageHeader(ByteWriter& writer, int side) {
   gdi::BitmapInfoHeader info;
   info.biWidth = side;
   info.biHeight = 2 * side;  // colour rows and mask rows together
@@ -39,7 +39,7 @@ void writeImageHeader(gdi::ByteWriter& writer, int side) {
   gdi::writeBitmapInfoHeader(writer, info);
 }
 
-void writePalette(gdi::ByteWriter& writer) {
+void writePalette(ByteWriter& writer) {
   for (const QRgb colour : kVgaPalette) {  // RGBQUAD: blue, green, red, reserved
     writer.u8(static_cast<std::uint8_t>(qBlue(colour)));
     writer.u8(static_cast<std::uint8_t>(qGreen(colour)));
@@ -49,7 +49,7 @@ void writePalette(gdi::ByteWriter& writer) {
 }
 
 // Two pixels a byte, the left one in the high nibble; rows bottom-up.
-void writeColourRows(gdi::ByteWriter& writer, const QImage& image) {
+void writeColourRows(ByteWriter& writer, const QImage& image) {
   const auto stride = gdi::dibRowStride(static_cast<std::uint64_t>(image.width()), kBitsPerPixel);
   for (int y = image.height() - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(stride, 0);
@@ -63,7 +63,7 @@ void writeColourRows(gdi::ByteWriter& writer, const QImage& image) {
 }
 
 // One bit a pixel, the leftmost in the high bit; a set bit is transparent.
-void writeMaskRows(gdi::ByteWriter& writer, const QImage& image) {
+void writeMaskRows(ByteWriter& writer, const QImage& image) {
   const auto stride = gdi::dibRowStride(static_cast<std::uint64_t>(image.width()), 1);
   for (int y = image.height() - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(stride, 0);
@@ -81,7 +81,7 @@ MediaResult<EncodedImage> encodeImage(const QImage& source, int side) {
                       " where " + std::to_string(side) + " x " + std::to_string(side) + " is needed"};
   }
   const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-  gdi::ByteWriter writer;
+  ByteWriter writer;
   writeImageHeader(writer, side);
   writePalette(writer);
   writeColourRows(writer, image);
@@ -96,7 +96,7 @@ struct EntryFields {
 };
 
 std::vector<std::byte> assemble(IconFileType type, std::span<const EncodedImage> images, EntryFields fields) {
-  gdi::ByteWriter writer;
+  ByteWriter writer;
   writer.u16le(0);  // idReserved
   writer.u16le(static_cast<std::uint16_t>(type));
   writer.u16le(static_cast<std::uint16_t>(images.size()));

@@ -4,8 +4,8 @@
 // the frame rectangle (hundredths of a millimetre on the same device) is
 // the picture's extent and gives its natural size.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
+#include "media/bytes/ByteReader.h"
 #include "media/emf/EmfRecords.h"
 
 #include <QRectF>

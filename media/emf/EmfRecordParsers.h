@@ -3,8 +3,8 @@
 // checks them against the record's end and appends commands. A parser
 // returns an error message for a malformed record, nothing when it is fine.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
+#include "media/bytes/ByteReader.h"
 #include "media/emf/EmfCommands.h"
 #include "media/emf/EmfRecordType.h"
 #include "media/gdi/DibDecoder.h"

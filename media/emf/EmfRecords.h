@@ -4,7 +4,7 @@
 // fields in file order through a ByteReader; the caller checks ok() once
 // after a record's fields.
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/LogFont.h"
 

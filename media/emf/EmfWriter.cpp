@@ -34,7 +34,7 @@ std::int16_t clamp16(int value) {
 namespace emf {
 
 void EmfWriter::begin(const emf::RectL& frame, QSize devicePixels, QSize deviceMillimetres) {
-  out_ = gdi::ByteWriter();
+  out_ = ByteWriter();
   records_ = 0;
   handlesInUse_.assign(1, true);
   beginRecord(type(RecordType::Header));

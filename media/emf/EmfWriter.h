@@ -13,8 +13,8 @@
 //   writer.rectangle({10, 10, 200, 120});
 //   const std::vector<std::byte> file = writer.finish();
 
+#include "media/bytes/ByteWriter.h"
 #include "media/emf/EmfRecords.h"
-#include "media/gdi/ByteWriter.h"
 
 #include <QColor>
 #include <QPoint>
@@ -97,7 +97,7 @@ class EmfWriter {
   void valueRecord(std::uint32_t type, std::uint32_t value);
   std::uint32_t takeHandle();
 
-  gdi::ByteWriter out_;
+  ByteWriter out_;
   std::size_t recordStart_ = 0;
   std::uint32_t records_ = 0;
   std::vector<bool> handlesInUse_{true};  // index 0 is the metafile itself

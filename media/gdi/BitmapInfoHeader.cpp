@@ -1,6 +1,6 @@
 #include "media/gdi/BitmapInfoHeader.h"
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 
 namespace gdi {
 

@@ -5,7 +5,7 @@
 // BITMAPV5HEADER) start with the same fields and give a larger biSize; the
 // 12-byte BITMAPCOREHEADER of older files is read into the same fields.
 
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <cstdint>
 

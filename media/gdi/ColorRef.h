@@ -3,8 +3,8 @@
 // little-endian word). The reserved byte holds palette flags, which a
 // true-colour player ignores.
 
-#include "media/ByteReader.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/GdiConstants.h"
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 #include "media/gdi/BitmapInfoHeader.h"
 #include "media/gdi/RleBitmap.h"
 

@@ -2,8 +2,8 @@
 // Writes uncompressed bottom-up DIBs (the BitmapInfoHeader, any colour table,
 // the rows): inside .bmp files and metafile bitmap records.
 
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 
 #include <QImage>
 

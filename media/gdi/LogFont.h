@@ -5,8 +5,8 @@
 // height, both in logical units; Width is the average character width, 0
 // for the font's own; Escapement is in tenths of a degree.
 
-#include "media/ByteReader.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <cstdint>
 

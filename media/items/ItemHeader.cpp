@@ -1,7 +1,7 @@
 #include "media/items/ItemHeader.h"
 
-#include "media/ByteReader.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +31,7 @@ MediaResult<std::span<const std::byte>> unpackItem(std::span<const std::byte> it
 }
 
 std::vector<std::byte> packItem(std::span<const std::byte> fileImage) {
-  gdi::ByteWriter writer;
+  ByteWriter writer;
   writer.bytes(ItemHeader::kMagic);
   writer.u32le(static_cast<std::uint32_t>(fileImage.size()));
   writer.bytes(fileImage);

@@ -1,6 +1,6 @@
 #include "media/midi/FluidSynthSequencer.h"
 
-#include "media/midi/BoundedFileRead.h"
+#include "media/bytes/BoundedFileRead.h"
 #include "media/midi/RenderedOutput.h"
 #include "media/midi/StandardMidiFile.h"
 #include "media/midi/SynthEngine.h"

@@ -1,11 +1,13 @@
 #include "media/midi/StandardMidiFile.h"
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -13,20 +15,11 @@ namespace {
 // give their deltas to the next event written, so a cap on the piece's ticks
 // is what keeps every delta of the clean file within four bytes, which is all
 // a reader (this one included) takes.
-constexpr std::uint32_t kMaxTicks = 0x0FFFFFFF;
+constexpr std::uint32_t kMaxTicks = kMaxVariableLength;
 constexpr std::size_t kMaxTracks = 256;
 
-// A variable-length quantity: at most four bytes.
-std::optional<std::uint32_t> readVariableLength(ByteReader& reader) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) {
-    const std::uint8_t byte = reader.u8();
-    if (!reader.ok()) return std::nullopt;
-    value = (value << 7) | (byte & 0x7Fu);
-    if ((byte & 0x80u) == 0) return value;
-  }
-  return std::nullopt;
-}
+constexpr std::uint8_t kMetaStatus = 0xFF;
+constexpr std::uint8_t kEndOfTrack = 0x2F;
 
 bool fourCharacters(std::span<const std::byte> bytes, const char (&tag)[5]) {
   if (bytes.size() != 4) return false;
@@ -35,30 +28,6 @@ bool fourCharacters(std::span<const std::byte> bytes, const char (&tag)[5]) {
   }
   return true;
 }
-
-class Writer {
- public:
-  void byte(std::uint8_t value) { out.push_back(static_cast<std::byte>(value)); }
-  void bytes(std::span<const std::byte> values) { out.insert(out.end(), values.begin(), values.end()); }
-  void u16be(std::uint16_t value) {
-    byte(static_cast<std::uint8_t>(value >> 8));
-    byte(static_cast<std::uint8_t>(value));
-  }
-  void u32be(std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) byte(static_cast<std::uint8_t>(value >> shift));
-  }
-  // At most four bytes: values up to kMaxTicks.
-  void variableLength(std::uint32_t value) {
-    std::array<std::uint8_t, 4> groups{};
-    int count = 0;
-    do {
-      groups[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(value & 0x7Fu);
-      value >>= 7;
-    } while (value != 0 && count < 4);
-    while (count-- > 0) byte(static_cast<std::uint8_t>(groups[static_cast<std::size_t>(count)] | (count > 0 ? 0x80u : 0u)));
-  }
-  std::vector<std::byte> out;
-};
 
 // What the piece may still hold: events written into the clean file, in all
 // and at any one tick (over all tracks). A track stops at the first event the
@@ -80,7 +49,7 @@ class EventBudget {
 };
 
 struct TrackResult {
-  Writer events;  // every event with its own status byte, ending with End of Track
+  ByteWriter events;  // every event with its own status byte, ending with End of Track
   std::uint32_t endTick = 0;
   int notes = 0;
 };
@@ -105,80 +74,137 @@ int dataBytesOfSystemStatus(std::uint8_t status) {
   }
 }
 
-// Reads events until the End of Track, the first thing that cannot be read or
-// the first event beyond the budget; what was read before stays.
-TrackResult readTrack(ByteReader track, EventBudget& budget) {
-  TrackResult result;
-  std::uint32_t tick = 0;
-  std::uint32_t pendingDelta = 0;  // of events left out
-  std::uint8_t runningStatus = 0;
-  while (!track.atEnd()) {
-    const auto delta = readVariableLength(track);
-    if (!delta || tick + *delta > kMaxTicks) break;
-    std::uint8_t status = track.u8();
-    if (!track.ok()) break;
-    if (status == 0xFF) {  // meta event
-      const std::uint8_t type = track.u8();
-      const auto length = readVariableLength(track);
-      if (!length) break;
-      const auto data = track.bytes(*length);
-      if (!track.ok()) break;
-      if (type == 0x2F) {  // End of Track: written below, after its own delta
-        tick += *delta;
-        pendingDelta += *delta;
-        break;
-      }
-      if (!budget.take(tick + *delta)) break;
-      tick += *delta;
-      result.events.variableLength(pendingDelta + *delta);
-      pendingDelta = 0;
-      result.events.byte(0xFF);
-      result.events.byte(type);
-      result.events.variableLength(*length);
-      result.events.bytes(data);
-      continue;
+// A channel message as read, its status filled in where running status left
+// it out.
+struct ChannelMessage {
+  std::uint8_t status = 0;
+  std::array<std::uint8_t, 2> data{};
+  int dataCount = 0;
+};
+
+// One track's events, read one at a time into the clean track. Each reader
+// of a kind of event answers whether reading goes on: it stops at the End of
+// Track, at the first thing that cannot be read and at the first event beyond
+// the budget; what was read before stays.
+class TrackReader {
+ public:
+  TrackReader(ByteReader track, EventBudget& budget) : track_(track), budget_(budget) {}
+
+  TrackResult read() {
+    while (!track_.atEnd() && readEvent()) {
     }
-    if (status == 0xF0 || status == 0xF7) {  // system exclusive: kept out of the clean file
-      const auto length = readVariableLength(track);
-      if (!length) break;
-      track.skip(*length);
-      if (!track.ok()) break;
-      tick += *delta;
-      pendingDelta += *delta;
-      continue;
-    }
-    std::array<std::uint8_t, 2> data{};
-    int dataRead = 0;
-    if (status < 0x80) {  // running status: this byte is the first data byte
-      if (runningStatus == 0) break;
-      data[0] = status;
-      dataRead = 1;
-      status = runningStatus;
-    } else if (status >= 0xF0) {
-      // A stray system byte: skipped with its data, like a left-out event.
-      // Running status is kept, so the notes after it still play.
-      bool dataOk = true;
-      for (int i = 0; i < dataBytesOfSystemStatus(status); ++i) dataOk = dataOk && track.u8() < 0x80;
-      if (!track.ok() || !dataOk) break;
-      tick += *delta;
-      pendingDelta += *delta;
-      continue;
-    }
-    for (; dataRead < dataBytesOf(status); ++dataRead) data[static_cast<std::size_t>(dataRead)] = track.u8();
-    if (!track.ok() || data[0] >= 0x80 || data[1] >= 0x80 || !budget.take(tick + *delta)) break;
-    runningStatus = status;
-    tick += *delta;
-    result.events.variableLength(pendingDelta + *delta);
-    pendingDelta = 0;
-    result.events.byte(status);
-    for (int i = 0; i < dataBytesOf(status); ++i) result.events.byte(data[static_cast<std::size_t>(i)]);
-    if ((status & 0xF0u) == 0x90u && data[1] > 0) ++result.notes;
+    return finish();
   }
-  result.endTick = tick;
-  result.events.variableLength(pendingDelta);
-  result.events.bytes(std::as_bytes(std::span<const std::uint8_t>(std::array<std::uint8_t, 3>{0xFF, 0x2F, 0x00})));
-  return result;
-}
+
+ private:
+  bool readEvent() {
+    const auto delta = track_.variableLength();
+    if (!delta || tick_ + *delta > kMaxTicks) return false;
+    const std::uint8_t status = track_.u8();
+    if (!track_.ok()) return false;
+    if (status == kMetaStatus) return readMetaEvent(*delta);
+    if (status == 0xF0 || status == 0xF7) return skipSystemExclusive(*delta);
+    if (status > 0xF0) return skipSystemByte(status, *delta);
+    return readChannelMessage(status, *delta);
+  }
+
+  bool readMetaEvent(std::uint32_t delta) {
+    const std::uint8_t type = track_.u8();
+    const auto length = track_.variableLength();
+    if (!length) return false;
+    const auto data = track_.bytes(*length);
+    if (!track_.ok()) return false;
+    if (type == kEndOfTrack) {  // written by finish(), after its own delta
+      leaveOut(delta);
+      return false;
+    }
+    if (!budget_.take(tick_ + delta)) return false;
+    writeDelta(delta);
+    out().u8(kMetaStatus);
+    out().u8(type);
+    out().variableLength(*length);
+    out().bytes(data);
+    return true;
+  }
+
+  // System exclusive messages are kept out of the clean file.
+  bool skipSystemExclusive(std::uint32_t delta) {
+    const auto length = track_.variableLength();
+    if (!length) return false;
+    track_.skip(*length);
+    if (!track_.ok()) return false;
+    leaveOut(delta);
+    return true;
+  }
+
+  // A stray system byte: skipped with its data, like a left-out event.
+  // Running status is kept, so the notes after it still play.
+  bool skipSystemByte(std::uint8_t status, std::uint32_t delta) {
+    bool dataOk = true;
+    for (int i = 0; i < dataBytesOfSystemStatus(status); ++i) dataOk = dataOk && track_.u8() < 0x80;
+    if (!track_.ok() || !dataOk) return false;
+    leaveOut(delta);
+    return true;
+  }
+
+  bool readChannelMessage(std::uint8_t statusByte, std::uint32_t delta) {
+    const auto message = readChannelBytes(statusByte);
+    if (!message || !budget_.take(tick_ + delta)) return false;
+    runningStatus_ = message->status;
+    writeDelta(delta);
+    out().u8(message->status);
+    for (int i = 0; i < message->dataCount; ++i) out().u8(message->data[static_cast<std::size_t>(i)]);
+    if ((message->status & 0xF0u) == 0x90u && message->data[1] > 0) ++result_.notes;
+    return true;
+  }
+
+  // A status byte below 0x80 is running status: it is the first data byte,
+  // of a message with the status before it.
+  std::optional<ChannelMessage> readChannelBytes(std::uint8_t statusByte) {
+    ChannelMessage message;
+    int dataRead = 0;
+    if (statusByte < 0x80) {
+      if (runningStatus_ == 0) return std::nullopt;
+      message.data[0] = statusByte;
+      dataRead = 1;
+      statusByte = runningStatus_;
+    }
+    message.status = statusByte;
+    message.dataCount = dataBytesOf(statusByte);
+    for (; dataRead < message.dataCount; ++dataRead) message.data[static_cast<std::size_t>(dataRead)] = track_.u8();
+    if (!track_.ok() || message.data[0] >= 0x80 || message.data[1] >= 0x80) return std::nullopt;
+    return message;
+  }
+
+  // A left-out event's delta goes to the next event written.
+  void leaveOut(std::uint32_t delta) {
+    tick_ += delta;
+    pendingDelta_ += delta;
+  }
+
+  // Within kMaxTicks (readEvent's check), so the writer always takes it.
+  void writeDelta(std::uint32_t delta) {
+    tick_ += delta;
+    out().variableLength(pendingDelta_ + delta);
+    pendingDelta_ = 0;
+  }
+
+  TrackResult finish() {
+    result_.endTick = tick_;
+    out().variableLength(pendingDelta_);
+    for (const std::uint8_t byte : {kMetaStatus, kEndOfTrack, std::uint8_t{0}}) out().u8(byte);
+    return std::move(result_);
+  }
+
+  ByteWriter& out() { return result_.events; }
+
+  ByteReader track_;
+  EventBudget& budget_;
+  TrackResult result_;
+  std::uint32_t tick_ = 0;
+  std::uint32_t pendingDelta_ = 0;  // of events left out
+  std::uint8_t runningStatus_ = 0;
+};
 
 }  // namespace
 
@@ -186,13 +212,11 @@ MediaResult<MidiPiece> readStandardMidi(std::span<const std::byte> file) {
   ByteReader reader(file);
   if (!fourCharacters(reader.bytes(4), "MThd")) return MediaError{"MIDI: no MThd header"};
   // Chunk sizes and header fields are big-endian.
-  const auto be16 = [&] { return static_cast<std::uint16_t>((reader.u8() << 8) | reader.u8()); };
-  const auto be32 = [&] { return (std::uint32_t{be16()} << 16) | be16(); };
-  const std::uint32_t headerLength = be32();
+  const std::uint32_t headerLength = reader.u32be();
   if (!reader.ok() || headerLength < 6) return MediaError{"MIDI: header too short"};
-  const std::uint16_t format = be16();
-  be16();  // the track count the header claims; the chunks found count
-  const std::uint16_t division = be16();
+  const std::uint16_t format = reader.u16be();
+  reader.u16be();  // the track count the header claims; the chunks found count
+  const std::uint16_t division = reader.u16be();
   reader.skip(headerLength - 6);
   if (!reader.ok()) return MediaError{"MIDI: header past the end of the file"};
   if (format > 2) return MediaError{"MIDI: unknown format"};
@@ -204,18 +228,18 @@ MediaResult<MidiPiece> readStandardMidi(std::span<const std::byte> file) {
   EventBudget budget;
   while (reader.remaining() >= 8 && tracks.size() < kMaxTracks) {
     const auto tag = reader.bytes(4);
-    const std::uint32_t length = be32();
+    const std::uint32_t length = reader.u32be();
     // A chunk that claims more than is left is read up to the end of the file.
     const std::size_t available = std::min<std::size_t>(length, reader.remaining());
     ByteReader chunk = reader.sub(available);
     if (!fourCharacters(tag, "MTrk")) continue;  // unknown chunks are skipped
-    tracks.push_back(readTrack(chunk, budget));
+    tracks.push_back(TrackReader(chunk, budget).read());
   }
   if (tracks.empty()) return MediaError{"MIDI: no track"};
 
   piece.format = format == 2 ? 2 : (tracks.size() > 1 ? 1 : 0);
   piece.trackCount = static_cast<int>(tracks.size());
-  Writer out;
+  ByteWriter out;
   out.bytes(file.first(4));  // "MThd"
   out.u32be(6);
   out.u16be(piece.format);
@@ -225,10 +249,10 @@ MediaResult<MidiPiece> readStandardMidi(std::span<const std::byte> file) {
     piece.lengthTicks = std::max(piece.lengthTicks, track.endTick);
     piece.noteCount += track.notes;
     out.bytes(std::as_bytes(std::span<const char>("MTrk", 4)));
-    out.u32be(static_cast<std::uint32_t>(track.events.out.size()));
-    out.bytes(track.events.out);
+    out.u32be(static_cast<std::uint32_t>(track.events.size()));
+    out.bytes(track.events.data());
   }
   if (piece.lengthTicks == 0) return MediaError{"MIDI: the piece lasts no time"};
-  piece.cleanFile = std::move(out.out);
+  piece.cleanFile = out.take();
   return piece;
 }

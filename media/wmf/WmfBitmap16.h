@@ -2,8 +2,8 @@
 // The older device-dependent Bitmap16 object, as some writers store the
 // pattern of a BS_PATTERN brush.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
+#include "media/bytes/ByteReader.h"
 
 #include <QImage>
 

@@ -31,7 +31,7 @@ std::uint16_t MetaPlaceable::computedChecksum() const {
   return sum;
 }
 
-void MetaPlaceable::write(gdi::ByteWriter& out) const {
+void MetaPlaceable::write(ByteWriter& out) const {
   out.u32le(key);
   out.u16le(hwmf);
   boundingBox.write(out);
@@ -57,7 +57,7 @@ MetaHeader MetaHeader::read(ByteReader& in) {
   return header;
 }
 
-void MetaHeader::write(gdi::ByteWriter& out) const {
+void MetaHeader::write(ByteWriter& out) const {
   out.u16le(type);
   out.u16le(headerSize);
   out.u16le(version);

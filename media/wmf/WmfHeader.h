@@ -2,9 +2,9 @@
 // The two headers at the start of a metafile: the 22-byte placeable header
 // (only in placeable files) and the metafile header proper.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/wmf/WmfObjects.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ struct MetaPlaceable {
   static MetaPlaceable read(ByteReader& in);
   // The checksum that the ten words before it call for.
   std::uint16_t computedChecksum() const;
-  void write(gdi::ByteWriter& out) const;
+  void write(ByteWriter& out) const;
 };
 
 // True when the file starts with the placeable key.
@@ -51,7 +51,7 @@ struct MetaHeader {
   std::uint16_t numberOfMembers = 0;
 
   static MetaHeader read(ByteReader& in);
-  void write(gdi::ByteWriter& out) const;
+  void write(ByteWriter& out) const;
   // An error when the fields do not describe a metafile this player reads.
   std::optional<MediaError> validate() const;
 };

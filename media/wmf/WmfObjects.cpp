@@ -13,7 +13,7 @@ Rect Rect::read(ByteReader& in) {
   return rect;
 }
 
-void Rect::write(gdi::ByteWriter& out) const {
+void Rect::write(ByteWriter& out) const {
   out.i16le(left);
   out.i16le(top);
   out.i16le(right);
@@ -29,7 +29,7 @@ PenObject PenObject::read(ByteReader& in) {
   return pen;
 }
 
-void PenObject::write(gdi::ByteWriter& out) const {
+void PenObject::write(ByteWriter& out) const {
   out.u16le(penStyle);
   out.i16le(width);
   out.i16le(0);
@@ -44,7 +44,7 @@ LogBrush LogBrush::read(ByteReader& in) {
   return brush;
 }
 
-void LogBrush::write(gdi::ByteWriter& out) const {
+void LogBrush::write(ByteWriter& out) const {
   out.u16le(brushStyle);
   colorRef.write(out);
   out.u16le(brushHatch);
@@ -63,7 +63,7 @@ FontObject FontObject::read(ByteReader& in) {
   return font;
 }
 
-void FontObject::write(gdi::ByteWriter& out) const {
+void FontObject::write(ByteWriter& out) const {
   gdi::LogFont::write(out, gdi::LogFontSizes::Words16);
   const auto length = std::min<qsizetype>(facename.size(), kFacenameBytes - 1);
   for (qsizetype i = 0; i < length; ++i) out.u8(static_cast<std::uint8_t>(facename[i]));

@@ -4,8 +4,8 @@
 // through a ByteReader (the caller checks ok() once after a record's fields);
 // write() puts them back in the same order.
 
-#include "media/ByteReader.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/LogFont.h"
 
@@ -25,7 +25,7 @@ struct Rect {
   std::int16_t bottom = 0;
 
   static Rect read(ByteReader& in);
-  void write(gdi::ByteWriter& out) const;
+  void write(ByteWriter& out) const;
   constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -55,7 +55,7 @@ struct PenObject {
   gdi::ColorRef colorRef;
 
   static PenObject read(ByteReader& in);
-  void write(gdi::ByteWriter& out) const;
+  void write(ByteWriter& out) const;
   constexpr bool operator==(const PenObject&) const = default;
 };
 
@@ -77,7 +77,7 @@ struct LogBrush {
   std::uint16_t brushHatch = 0;
 
   static LogBrush read(ByteReader& in);
-  void write(gdi::ByteWriter& out) const;
+  void write(ByteWriter& out) const;
   constexpr bool operator==(const LogBrush&) const = default;
 };
 
@@ -115,7 +115,7 @@ struct FontObject : gdi::LogFont {
 
   // Reads the fixed fields and whatever part of the face name `in` holds.
   static FontObject read(ByteReader& in);
-  void write(gdi::ByteWriter& out) const;
+  void write(ByteWriter& out) const;
   bool operator==(const FontObject&) const = default;
 };
 

@@ -3,8 +3,8 @@
 // following the selected font (whose character set the text needs) through
 // SaveDC and RestoreDC.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
+#include "media/bytes/ByteReader.h"
 #include "media/wmf/WmfCommand.h"
 #include "media/wmf/WmfObjectTable.h"
 #include "media/wmf/WmfRecordType.h"

@@ -5,7 +5,7 @@
 // read() takes a reader over exactly the record's parameter bytes; the caller
 // checks ok() afterwards.
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 #include "media/wmf/WmfObjects.h"
 #include "media/wmf/WmfRecordType.h"
 

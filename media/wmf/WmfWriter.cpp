@@ -24,20 +24,20 @@ std::int16_t saturate(long long value) {
 }
 
 // Y then X, as the point records store them.
-void writePointYX(gdi::ByteWriter& out, QPoint point) {
+void writePointYX(ByteWriter& out, QPoint point) {
   out.i16le(saturate(point.y()));
   out.i16le(saturate(point.x()));
 }
 
 // x, y, width, height as the bit-block records store them: height, width, y, x.
-void writeBlitRect(gdi::ByteWriter& out, const QRect& rect) {
+void writeBlitRect(ByteWriter& out, const QRect& rect) {
   out.i16le(saturate(rect.height()));
   out.i16le(saturate(rect.width()));
   writePointYX(out, rect.topLeft());
 }
 
 // The mask of a picture with alpha: black where it is opaque, white around it.
-void writeMaskDib(gdi::ByteWriter& out, const QImage& image) {
+void writeMaskDib(ByteWriter& out, const QImage& image) {
   gdi::writeDib1(out, image.width(), image.height(), [&](int x, int y) { return qAlpha(image.pixel(x, y)) < 128; });
 }
 
@@ -58,13 +58,13 @@ QImage paintPart(const QImage& image) {
 class WmfWriter::Record {
  public:
   explicit Record(RecordType type) : type_(type) {}
-  gdi::ByteWriter& parameters() { return parameters_; }
+  ByteWriter& parameters() { return parameters_; }
   RecordType type() const { return type_; }
-  const gdi::ByteWriter& bytes() const { return parameters_; }
+  const ByteWriter& bytes() const { return parameters_; }
 
  private:
   RecordType type_;
-  gdi::ByteWriter parameters_;
+  ByteWriter parameters_;
 };
 
 WmfWriter::WmfWriter(const QRect& boundsTwips)
@@ -73,7 +73,7 @@ WmfWriter::WmfWriter(const QRect& boundsTwips)
               saturate(static_cast<long long>(boundsTwips.top()) + boundsTwips.height())} {}
 
 void WmfWriter::append(const Record& record) {
-  const gdi::ByteWriter& parameters = record.bytes();
+  const ByteWriter& parameters = record.bytes();
   const auto words = static_cast<std::uint32_t>(3 + (parameters.size() + 1) / 2);
   records_.u32le(words);
   records_.u16le(static_cast<std::uint16_t>(record.type()));
@@ -169,7 +169,7 @@ void WmfWriter::setStretchBltMode(std::uint16_t mode) {
 void WmfWriter::extTextOut(QPoint at, const QByteArray& text, std::span<const std::int16_t> dx, std::uint16_t options,
                            const std::optional<Rect>& rect) {
   Record record(RecordType::ExtTextOut);
-  gdi::ByteWriter& out = record.parameters();
+  ByteWriter& out = record.parameters();
   writePointYX(out, at);
   const auto length = static_cast<std::int16_t>(std::min<qsizetype>(text.size(), std::numeric_limits<std::int16_t>::max()));
   out.i16le(length);
@@ -200,7 +200,7 @@ void WmfWriter::patBlt(const QRect& rect, std::uint32_t rasterOperation) {
 
 void WmfWriter::stretchDib(const QRect& dest, const QImage& image, std::uint32_t rasterOperation) {
   Record record(RecordType::StretchDib);
-  gdi::ByteWriter& out = record.parameters();
+  ByteWriter& out = record.parameters();
   out.u32le(rasterOperation);
   out.u16le(gdi::DIB_RGB_COLORS);
   writeBlitRect(out, image.rect());
@@ -211,7 +211,7 @@ void WmfWriter::stretchDib(const QRect& dest, const QImage& image, std::uint32_t
 
 void WmfWriter::maskedStretchDib(const QRect& dest, const QImage& image) {
   Record mask(RecordType::StretchDib);
-  gdi::ByteWriter& out = mask.parameters();
+  ByteWriter& out = mask.parameters();
   out.u32le(RasterOperation::SrcAnd);
   out.u16le(gdi::DIB_RGB_COLORS);
   writeBlitRect(out, image.rect());
@@ -231,7 +231,7 @@ void WmfWriter::restoreDc(int savedDc) {
 
 void WmfWriter::intersectClipRect(const Rect& rect) {
   Record record(RecordType::IntersectClipRect);
-  gdi::ByteWriter& out = record.parameters();
+  ByteWriter& out = record.parameters();
   out.i16le(rect.bottom);
   out.i16le(rect.right);
   out.i16le(rect.top);
@@ -241,7 +241,7 @@ void WmfWriter::intersectClipRect(const Rect& rect) {
 
 void WmfWriter::escapeComment(const QByteArray& comment) {
   Record record(RecordType::Escape);
-  gdi::ByteWriter& out = record.parameters();
+  ByteWriter& out = record.parameters();
   const auto length = static_cast<std::uint16_t>(std::min<qsizetype>(comment.size(), 0x7FFF));
   out.u16le(kMfComment);
   out.u16le(length);
@@ -259,7 +259,7 @@ std::vector<std::byte> WmfWriter::finish() {
   header.numberOfObjects = static_cast<std::uint16_t>(slots_.size());
   header.maxRecord = std::max(maxRecordWords_, kEofWords);
 
-  gdi::ByteWriter file;
+  ByteWriter file;
   placeable.write(file);
   header.write(file);
   file.bytes(records_.data());

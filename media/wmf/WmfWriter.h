@@ -102,7 +102,7 @@ class WmfWriter {
   ObjectHandle takeSlot(std::uint8_t charSet);
 
   Rect bounds_;
-  gdi::ByteWriter records_;
+  ByteWriter records_;
   std::uint32_t maxRecordWords_ = 0;
   std::vector<Slot> slots_;
   std::uint8_t selectedCharSet_ = CharacterSet::Ansi;

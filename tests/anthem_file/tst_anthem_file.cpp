@@ -3,8 +3,8 @@
 // file of about a minute, bad note lists stop the build with the line at
 // fault, and the same list always gives the same bytes.
 
-#include "media/ByteReader.h"
 #include "media/MediaResult.h"
+#include "media/bytes/ByteReader.h"
 #include "media/midi/StandardMidiFile.h"
 
 #include <QFile>
@@ -25,25 +25,7 @@ const QString kAnthemFile = QStringLiteral(OLIO_ANTHEM_FILE);
 const QString kCompiler = QStringLiteral(OLIO_MIDI_COMPILER);
 const QString kAnthemNotes = QStringLiteral(OLIO_ANTHEM_NOTES);
 
-// ---- Reading a Standard MIDI File (big-endian, unlike ByteReader's words) --
-
-std::uint32_t bigEndian(ByteReader& in, int byteCount) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < byteCount; ++i) value = (value << 8) | in.u8();
-  return value;
-}
-
-// A variable-length quantity: at most four bytes of seven bits.
-std::optional<std::uint32_t> variableLength(ByteReader& in) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) {
-    const std::uint8_t byte = in.u8();
-    if (!in.ok()) return std::nullopt;
-    value = (value << 7) | (byte & 0x7F);
-    if ((byte & 0x80) == 0) return value;
-  }
-  return std::nullopt;
-}
+// ---- Reading a Standard MIDI File ----------------------------------------
 
 struct TempoChange {
   std::int64_t tick;
@@ -65,10 +47,10 @@ struct MidiFile {
 // A meta event: only end-of-track and tempo matter here.
 std::optional<MediaError> readMeta(ByteReader& in, Track& track, bool& ended) {
   const std::uint8_t type = in.u8();
-  const auto length = variableLength(in);
+  const auto length = in.variableLength();
   if (!length || *length > in.remaining()) return MediaError{"meta event past the track's end"};
   ByteReader data = in.sub(*length);
-  if (type == 0x51 && *length == 3) track.tempos.push_back({track.endTick, bigEndian(data, 3)});
+  if (type == 0x51 && *length == 3) track.tempos.push_back({track.endTick, data.u24be()});
   ended = type == 0x2F;
   return std::nullopt;
 }
@@ -92,7 +74,7 @@ MediaResult<Track> readTrack(ByteReader in) {
   Track track;
   std::uint8_t runningStatus = 0;
   while (!in.atEnd()) {
-    const auto delta = variableLength(in);
+    const auto delta = in.variableLength();
     if (!delta) return MediaError{"delta time cut short or longer than four bytes"};
     track.endTick += *delta;
     const std::uint8_t status = in.u8();
@@ -101,7 +83,7 @@ MediaResult<Track> readTrack(ByteReader in) {
       if (auto error = readMeta(in, track, ended)) return *error;
       if (ended) return in.atEnd() ? MediaResult<Track>(track) : MediaError{"events after end-of-track"};
     } else if (status == 0xF0 || status == 0xF7) {
-      const auto length = variableLength(in);
+      const auto length = in.variableLength();
       if (!length || *length > in.remaining()) return MediaError{"system exclusive past the track's end"};
       in.skip(*length);
     } else if (status > 0xF0) {
@@ -116,15 +98,15 @@ MediaResult<Track> readTrack(ByteReader in) {
 MediaResult<MidiFile> readMidiFile(const QByteArray& bytes) {
   ByteReader in(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
   MidiFile file;
-  const std::uint32_t tag = bigEndian(in, 4);
-  const std::uint32_t headerLength = bigEndian(in, 4);
-  file.format = static_cast<int>(bigEndian(in, 2));
-  const std::uint32_t trackCount = bigEndian(in, 2);
-  file.division = static_cast<int>(bigEndian(in, 2));
+  const std::uint32_t tag = in.u32be();
+  const std::uint32_t headerLength = in.u32be();
+  file.format = static_cast<int>(in.u16be());
+  const std::uint32_t trackCount = in.u16be();
+  file.division = static_cast<int>(in.u16be());
   if (!in.ok() || tag != 0x4D546864 || headerLength != 6) return MediaError{"no MThd header of six bytes"};
   for (std::uint32_t i = 0; i < trackCount; ++i) {
-    const std::uint32_t chunkTag = bigEndian(in, 4);
-    const std::uint32_t length = bigEndian(in, 4);
+    const std::uint32_t chunkTag = in.u32be();
+    const std::uint32_t length = in.u32be();
     if (!in.ok() || chunkTag != 0x4D54726B || length > in.remaining()) {
       return MediaError{"track " + std::to_string(i) + ": no MTrk chunk within the file"};
     }

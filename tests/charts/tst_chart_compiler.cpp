@@ -3,13 +3,13 @@
 // appears, slices and columns measure what their values say, faults in the
 // text name the file and the line, and the output is reproducible.
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 #include "media/emf/EmfCommands.h"
 #include "media/emf/EmfDecoder.h"
-#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfHeader.h"
 #include "media/emf/EmfParser.h"
 #include "media/emf/EmfRecordType.h"
+#include "media/gdi/GdiConstants.h"
 #include "reading/charts/ChartParser.h"
 #include "tools/charts/ChartCompiler.h"
 

@@ -3,8 +3,8 @@
 // palette indices become greys by one rule, malformed headers and short bits
 // are errors, and a written DIB reads back as it was.
 
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/DibWriter.h"
 #include "media/gdi/GdiConstants.h"
@@ -34,7 +34,7 @@ Bytes info(int width, int height, int bitCount, std::uint32_t compression = gdi:
   header.biBitCount = static_cast<std::uint16_t>(bitCount);
   header.biCompression = compression;
   header.biClrUsed = colours;
-  gdi::ByteWriter out;
+  ByteWriter out;
   gdi::writeBitmapInfoHeader(out, header);
   out.bytes(extra);
   return out.take();
@@ -209,14 +209,14 @@ class GdiDibTest : public QObject {
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 5; ++x) image.setPixel(x, y, qRgb(x * 50, y * 100, 7));
     }
-    gdi::ByteWriter out;
+    ByteWriter out;
     gdi::writeDib24(out, image);
     QCOMPARE(out.size(), std::size_t{gdi::dib24Bytes(5, 3)});
     const auto colour = gdi::decodePackedDib(out.data(), gdi::DIB_RGB_COLORS);
     QVERIFY(colour.ok());
     QCOMPARE(colour->image, image);
 
-    gdi::ByteWriter mask;
+    ByteWriter mask;
     gdi::writeDib1(mask, 9, 2, [](int x, int y) { return (x + y) % 2 == 0; });
     const auto twoColour = gdi::decodePackedDib(mask.data(), gdi::DIB_RGB_COLORS);
     QVERIFY(twoColour.ok());

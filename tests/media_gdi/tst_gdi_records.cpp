@@ -2,9 +2,9 @@
 // writer, ColorRef, the bitmap information header in its short and long
 // forms, and the object table.
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/gdi/BitmapInfoHeader.h"
-#include "media/gdi/ByteWriter.h"
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/HandleTable.h"
 #include "media/gdi/LogFont.h"
@@ -30,7 +30,7 @@ class GdiRecordsTest : public QObject {
 
  private slots:
   void writerPutsFieldsLittleEndian() {
-    gdi::ByteWriter out;
+    ByteWriter out;
     out.u8(0x01);
     out.u16le(0x0302);
     out.i16le(-2);
@@ -59,13 +59,13 @@ class GdiRecordsTest : public QObject {
   void colorRefReadsAndWritesItsFourBytes() {
     QFETCH(std::uint32_t, word);
     QFETCH(QColor, colour);
-    gdi::ByteWriter out;
+    ByteWriter out;
     out.u32le(word);
     ByteReader in(out.data());
     const gdi::ColorRef read = gdi::ColorRef::read(in);
     QCOMPARE(read, gdi::ColorRef::fromWord(word));
     QCOMPARE(read.toQColor(), colour);
-    gdi::ByteWriter again;
+    ByteWriter again;
     read.write(again);
     QCOMPARE(again.data(), out.data());
   }
@@ -77,7 +77,7 @@ class GdiRecordsTest : public QObject {
     written.biBitCount = 8;
     written.biCompression = gdi::Compression::Rle8;
     written.biClrUsed = 17;
-    gdi::ByteWriter out;
+    ByteWriter out;
     gdi::writeBitmapInfoHeader(out, written);
     QCOMPARE(out.size(), std::size_t{gdi::BitmapInfoHeader::kSize});
     ByteReader in(out.data());
@@ -119,7 +119,7 @@ class GdiRecordsTest : public QObject {
     font.italic = 1;
     font.charSet = 238;
     font.pitchAndFamily = 0x12;
-    gdi::ByteWriter out;
+    ByteWriter out;
     font.write(out, static_cast<gdi::LogFontSizes>(sizes));
     QCOMPARE(out.size(), std::size_t(bytes));
     ByteReader in(out.data());

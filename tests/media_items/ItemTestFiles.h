@@ -5,7 +5,7 @@
 
 #include "media/bitmaps/BmpWriter.h"
 #include "media/bitmaps/IconWriter.h"
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/items/ItemHeader.h"
 #include "media/items/ItemStore.h"
 

@@ -22,7 +22,7 @@ namespace {
 // the given bounding rectangle at 1440 units per inch, the metafile header,
 // and the end-of-file record.
 Bytes emptyPlaceableWmf(QRect box) {
-  gdi::ByteWriter writer;
+  ByteWriter writer;
   std::uint16_t words[10] = {0xCDD7,
                              0x9AC6,
                              0,
@@ -51,7 +51,7 @@ Bytes emptyPlaceableWmf(QRect box) {
 // An enhanced metafile that draws nothing: EMR_HEADER with the given frame
 // (hundredths of a millimetre), then EMR_EOF.
 Bytes emptyEmf(QRect frame) {
-  gdi::ByteWriter writer;
+  ByteWriter writer;
   writer.u32le(1);                                             // EMR_HEADER
   writer.u32le(88);                                            // record size
   for (const int value : {0, 0, 99, 49}) writer.i32le(value);  // rclBounds, device units

@@ -3,7 +3,7 @@
 // malformed cases the writer cannot make) wrapped in the two headers, and
 // rendering into an image.
 
-#include "media/gdi/ByteWriter.h"
+#include "media/bytes/ByteWriter.h"
 #include "media/wmf/WmfDecoder.h"
 #include "media/wmf/WmfHeader.h"
 #include "media/wmf/WmfRecordType.h"
@@ -22,7 +22,7 @@ inline std::span<const std::byte> bytesOf(const Bytes& bytes) { return {bytes.da
 
 // One record: its size in words, its function, then the given words.
 inline Bytes rawRecord(wmf::RecordType type, const std::vector<std::int32_t>& words) {
-  gdi::ByteWriter out;
+  ByteWriter out;
   out.u32le(static_cast<std::uint32_t>(3 + words.size()));
   out.u16le(static_cast<std::uint16_t>(type));
   for (const std::int32_t word : words) out.u16le(static_cast<std::uint16_t>(word));
@@ -63,7 +63,7 @@ inline Bytes metaHeader(std::uint16_t type = 1, std::uint16_t headerSize = 9, st
   header.type = type;
   header.headerSize = headerSize;
   header.version = version;
-  gdi::ByteWriter out;
+  ByteWriter out;
   header.write(out);
   return out.take();
 }
@@ -73,7 +73,7 @@ inline Bytes placeableHeader(wmf::Rect box, std::uint16_t inch = 1440) {
   placeable.boundingBox = box;
   placeable.inch = inch;
   placeable.checksum = placeable.computedChecksum();
-  gdi::ByteWriter out;
+  ByteWriter out;
   placeable.write(out);
   return out.take();
 }

@@ -5,7 +5,7 @@
 // up to the laid-out widths, words are never split, masked pictures go
 // through the mask, mistakes name file and line, and output is repeatable.
 
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 #include "media/wmf/WmfHeader.h"
 #include "media/wmf/WmfParser.h"
 #include "media/wmf/WmfRecordType.h"

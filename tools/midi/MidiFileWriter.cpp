@@ -1,13 +1,17 @@
 #include "tools/midi/MidiFileWriter.h"
 
+#include "media/bytes/ByteWriter.h"
+
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = std::vector<std::byte>;
 
 // At one tick a track first sets itself up, then ends notes, then starts
 // notes, so a repeated key sounds again; the end-of-track event comes last.
@@ -32,47 +36,36 @@ constexpr std::uint8_t kControllerVolume = 7;
 constexpr std::uint8_t kControllerPan = 10;
 constexpr std::uint8_t kReleaseVelocity = 64;
 
-void appendBigEndian(Bytes& out, std::uint32_t value, int byteCount) {
-  for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8) {
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
+// The parser keeps names and pieces within what a variable-length quantity
+// holds (kMaxPieceTicks), so every one of them is written.
+Bytes metaEvent(std::uint8_t type, std::span<const std::byte> data) {
+  ByteWriter event;
+  event.u8(kMeta);
+  event.u8(type);
+  event.variableLength(static_cast<std::uint32_t>(data.size()));
+  event.bytes(data);
+  return event.take();
 }
 
-// A variable-length quantity: seven bits per byte, most significant first,
-// the high bit set on every byte but the last.
-void appendVariableLength(Bytes& out, std::uint32_t value) {
-  std::uint8_t groups[4];
-  int count = 0;
-  do {
-    groups[count++] = static_cast<std::uint8_t>(value & 0x7F);
-    value >>= 7;
-  } while (value != 0 && count < 4);
-  while (count > 1) out.push_back(static_cast<std::uint8_t>(groups[--count] | 0x80));
-  out.push_back(groups[0]);
-}
-
-Bytes metaEvent(std::uint8_t type, const Bytes& data) {
-  Bytes event{kMeta, type};
-  appendVariableLength(event, static_cast<std::uint32_t>(data.size()));
-  event.insert(event.end(), data.begin(), data.end());
-  return event;
-}
-
-Bytes trackName(std::string_view name) { return metaEvent(kMetaTrackName, Bytes(name.begin(), name.end())); }
+Bytes trackName(std::string_view name) { return metaEvent(kMetaTrackName, std::as_bytes(std::span(name))); }
 
 TrackEvent endOfTrack(Ticks at) { return {at, EventOrder::EndOfTrack, metaEvent(kMetaEndOfTrack, {})}; }
 
 Bytes timeSignature(const TimeSignature& time) {
   const auto unitExponent = static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(time.beatUnit)));
   const auto clocksPerClick = static_cast<std::uint8_t>(96 / time.beatUnit);  // 24 MIDI clocks per quarter note
-  return metaEvent(kMetaTimeSignature, {static_cast<std::uint8_t>(time.beats), unitExponent, clocksPerClick, 8});
+  ByteWriter data;
+  for (const std::uint8_t field : {static_cast<std::uint8_t>(time.beats), unitExponent, clocksPerClick, std::uint8_t{8}}) {
+    data.u8(field);
+  }
+  return metaEvent(kMetaTimeSignature, data.data());
 }
 
 Bytes tempo(int quartersPerMinute) {
   const std::uint32_t microsecondsPerQuarter = (60'000'000u + quartersPerMinute / 2) / quartersPerMinute;
-  Bytes data;
-  appendBigEndian(data, microsecondsPerQuarter, 3);
-  return metaEvent(kMetaTempo, data);
+  ByteWriter data;
+  data.u24be(microsecondsPerQuarter);
+  return metaEvent(kMetaTempo, data.data());
 }
 
 std::vector<TrackEvent> conductorEvents(const Score& score) {
@@ -87,11 +80,18 @@ std::vector<TrackEvent> conductorEvents(const Score& score) {
 }
 
 Bytes channelMessage(std::uint8_t status, const Voice& voice, std::uint8_t first, std::uint8_t second) {
-  return {static_cast<std::uint8_t>(status | voice.channel), first, second};
+  ByteWriter message;
+  message.u8(static_cast<std::uint8_t>(status | voice.channel));
+  message.u8(first);
+  message.u8(second);
+  return message.take();
 }
 
 Bytes programChange(const Voice& voice) {
-  return {static_cast<std::uint8_t>(kProgramChange | voice.channel), static_cast<std::uint8_t>(voice.program)};
+  ByteWriter message;
+  message.u8(static_cast<std::uint8_t>(kProgramChange | voice.channel));
+  message.u8(static_cast<std::uint8_t>(voice.program));
+  return message.take();
 }
 
 std::vector<TrackEvent> voiceEvents(const Voice& voice, Ticks pieceLength) {
@@ -120,38 +120,35 @@ Bytes trackChunk(std::vector<TrackEvent> events) {
   std::stable_sort(events.begin(), events.end(), [](const TrackEvent& a, const TrackEvent& b) {
     return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
   });
-  Bytes body;
+  ByteWriter body;
   Ticks previous = 0;
   for (const TrackEvent& event : events) {
-    appendVariableLength(body, static_cast<std::uint32_t>(event.tick - previous));
-    body.insert(body.end(), event.bytes.begin(), event.bytes.end());
+    body.variableLength(static_cast<std::uint32_t>(event.tick - previous));
+    body.bytes(event.bytes);
     previous = event.tick;
   }
-  Bytes chunk{'M', 'T', 'r', 'k'};
-  appendBigEndian(chunk, static_cast<std::uint32_t>(body.size()), 4);
-  chunk.insert(chunk.end(), body.begin(), body.end());
-  return chunk;
+  ByteWriter chunk;
+  chunk.bytes(std::as_bytes(std::span("MTrk", 4)));
+  chunk.u32be(static_cast<std::uint32_t>(body.size()));
+  chunk.bytes(body.data());
+  return chunk.take();
 }
 
 // "MThd": format 1, the number of tracks, ticks per quarter note.
-Bytes headerChunk(const Score& score) {
-  Bytes chunk{'M', 'T', 'h', 'd'};
-  appendBigEndian(chunk, 6, 4);
-  appendBigEndian(chunk, 1, 2);
-  appendBigEndian(chunk, static_cast<std::uint32_t>(score.voices.size() + 1), 2);
-  appendBigEndian(chunk, static_cast<std::uint32_t>(score.ticksPerQuarter), 2);
-  return chunk;
+void writeHeaderChunk(ByteWriter& file, const Score& score) {
+  file.bytes(std::as_bytes(std::span("MThd", 4)));
+  file.u32be(6);
+  file.u16be(1);
+  file.u16be(static_cast<std::uint16_t>(score.voices.size() + 1));
+  file.u16be(static_cast<std::uint16_t>(score.ticksPerQuarter));
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> writeMidiFile(const Score& score) {
-  Bytes file = headerChunk(score);
-  const Bytes conductor = trackChunk(conductorEvents(score));
-  file.insert(file.end(), conductor.begin(), conductor.end());
-  for (const Voice& voice : score.voices) {
-    const Bytes track = trackChunk(voiceEvents(voice, score.length));
-    file.insert(file.end(), track.begin(), track.end());
-  }
-  return file;
+std::vector<std::byte> writeMidiFile(const Score& score) {
+  ByteWriter file;
+  writeHeaderChunk(file, score);
+  file.bytes(trackChunk(conductorEvents(score)));
+  for (const Voice& voice : score.voices) file.bytes(trackChunk(voiceEvents(voice, score.length)));
+  return file.take();
 }

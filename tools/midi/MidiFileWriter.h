@@ -7,7 +7,7 @@
 
 #include "tools/midi/Score.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
-std::vector<std::uint8_t> writeMidiFile(const Score& score);
+std::vector<std::byte> writeMidiFile(const Score& score);

@@ -10,6 +10,7 @@
 #include "tools/midi/MidiFileWriter.h"
 #include "tools/midi/NoteListParser.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +37,7 @@ std::optional<std::string> readText(const std::filesystem::path& path) {
   return text;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool writeFileAtomically(const std::filesystem::path& path, const std::vector<std::byte>& bytes) {
   std::filesystem::path partial = path;
   partial += ".part";
   {

@@ -1,7 +1,7 @@
 // Reading a file outside hands may have put in place: only a regular file, only
 // up to a limit, never blocking.
 
-#include "media/midi/BoundedFileRead.h"
+#include "media/bytes/BoundedFileRead.h"
 
 #include <QFile>
 #include <QTemporaryDir>

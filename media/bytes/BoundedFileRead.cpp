@@ -1,4 +1,4 @@
-#include "media/midi/BoundedFileRead.h"
+#include "media/bytes/BoundedFileRead.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

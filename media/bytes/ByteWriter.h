@@ -1,14 +1,18 @@
 #pragma once
-// Builds a file image field by field, little-endian: the writing twin of
-// ByteReader, for the metafile writers, the bitmap, icon and cursor writers
-// and the item packer.
+// Builds a file image field by field: the writing twin of ByteReader.
+// Little-endian for the metafile writers, the bitmap, icon and cursor writers
+// and the item packer; big-endian and variable-length quantities for MIDI.
+// Standard library only, and all in this header, so that the build-time MIDI
+// compiler, which links no Qt, writes its files with it too.
 
+#include "media/bytes/VariableLength.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
-
-namespace gdi {
 
 class ByteWriter {
  public:
@@ -23,6 +27,23 @@ class ByteWriter {
     u16le(static_cast<std::uint16_t>(value >> 16));
   }
   void i32le(std::int32_t value) { u32le(static_cast<std::uint32_t>(value)); }
+  void u16be(std::uint16_t value) { bigEndian(value, 2); }
+  void u24be(std::uint32_t value) { bigEndian(value, 3); }  // a MIDI tempo: the top byte is dropped
+  void u32be(std::uint32_t value) { bigEndian(value, 4); }
+  // False, and nothing written, for a value above kMaxVariableLength: four
+  // bytes cannot hold it, and a reader would take a shorter value.
+  bool variableLength(std::uint32_t value) {
+    if (value > kMaxVariableLength) return false;
+    std::array<std::uint8_t, kMaxVariableLengthBytes> groups{};
+    std::size_t count = 0;
+    do {
+      groups[count++] = static_cast<std::uint8_t>(value & 0x7Fu);
+      value >>= 7;
+    } while (value != 0);
+    while (count > 1) u8(static_cast<std::uint8_t>(groups[--count] | 0x80u));
+    u8(groups[0]);
+    return true;
+  }
   void bytes(std::span<const std::byte> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
   void zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, std::byte{0}); }
   // Pads to a whole number of 16-bit words, as every WMF record must be.
@@ -41,7 +62,9 @@ class ByteWriter {
   std::vector<std::byte> take() { return std::move(bytes_); }
 
  private:
+  void bigEndian(std::uint32_t value, int byteCount) {
+    for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8) u8(static_cast<std::uint8_t>(value >> shift));
+  }
+
   std::vector<std::byte> bytes_;
 };
-
-}  // namespace gdi

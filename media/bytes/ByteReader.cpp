@@ -1,4 +1,4 @@
-#include "media/ByteReader.h"
+#include "media/bytes/ByteReader.h"
 
 bool ByteReader::take(std::size_t count) {
   if (!ok_ || count > remaining()) {
@@ -49,4 +49,30 @@ void ByteReader::seek(std::size_t offset) {
     return;
   }
   position_ = offset;
+}
+
+std::uint32_t ByteReader::bigEndian(std::size_t count) {
+  if (!take(count)) return 0;
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < count; ++i) value = (value << 8) | static_cast<std::uint32_t>(data_[position_ + i]);
+  position_ += count;
+  return value;
+}
+
+std::uint16_t ByteReader::u16be() { return static_cast<std::uint16_t>(bigEndian(2)); }
+
+std::uint32_t ByteReader::u24be() { return bigEndian(3); }
+
+std::uint32_t ByteReader::u32be() { return bigEndian(4); }
+
+std::optional<std::uint32_t> ByteReader::variableLength() {
+  std::uint32_t value = 0;
+  for (int i = 0; i < kMaxVariableLengthBytes; ++i) {
+    const std::uint8_t byte = u8();
+    if (!ok_) return std::nullopt;
+    value = (value << 7) | (byte & 0x7Fu);
+    if ((byte & 0x80u) == 0) return value;
+  }
+  ok_ = false;
+  return std::nullopt;
 }
