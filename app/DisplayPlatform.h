@@ -16,11 +16,11 @@
 
 // What the program's start finds about its display.
 struct DisplaySession {
-  QByteArray chosenPlatform;   // QT_QPA_PLATFORM
+  QByteArray chosenPlatform;      // QT_QPA_PLATFORM
   bool platformArgument = false;  // -platform on the command line
-  QByteArray waylandDisplay;   // WAYLAND_DISPLAY
-  QByteArray sessionType;      // XDG_SESSION_TYPE
-  QByteArray x11Display;       // DISPLAY, XWayland's on a Wayland desktop
+  QByteArray waylandDisplay;      // WAYLAND_DISPLAY
+  QByteArray sessionType;         // XDG_SESSION_TYPE
+  QByteArray x11Display;          // DISPLAY, XWayland's on a Wayland desktop
 };
 
 // "xcb" where the program is to run through XWayland; empty to leave the

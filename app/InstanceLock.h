@@ -12,9 +12,9 @@
 class InstanceLock {
  public:
   enum class Result {
-    Taken,           // this process holds the lock now
-    HeldElsewhere,   // a running process holds it
-    Unusable,        // no lock can be had at the path
+    Taken,          // this process holds the lock now
+    HeldElsewhere,  // a running process holds it
+    Unusable,       // no lock can be had at the path
   };
 
   explicit InstanceLock(const QString& path);

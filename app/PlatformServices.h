@@ -20,9 +20,7 @@ struct PlatformServices {
   InformationBox& information;
   ProgramLifetime& lifetime;
   // Makes the device behind a screen's media-player control.
-  std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer = [] {
-    return std::make_unique<AbsentMediaPlayer>();
-  };
+  std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer = [] { return std::make_unique<AbsentMediaPlayer>(); };
   // The folder of the running program, as the platform reports it.
   std::function<QString()> programFolder = [] { return QString(); };
   // The printer the print commands use; none where nothing prints.

@@ -10,10 +10,8 @@ namespace {
 
 // Debian's folders of the faces in the substitution table.
 constexpr std::array<const char*, 5> kFontFolders{
-    "/usr/share/fonts/truetype/liberation2",
-    "/usr/share/fonts/opentype/urw-base35",
-    "/usr/share/fonts/opentype/comic-neue",
-    "/usr/share/fonts/opentype/dancingscript",
+    "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/opentype/urw-base35",
+    "/usr/share/fonts/opentype/comic-neue",  "/usr/share/fonts/opentype/dancingscript",
     "/usr/share/fonts/truetype/dejavu",
 };
 
@@ -24,8 +22,17 @@ constexpr std::array<const char*, 5> kFontFolders{
 // asks for: left out, the toolkit's font list, and each match fontconfig
 // makes against it before a face is opened, are half as long.
 constexpr std::array<const char*, 12> kFamiliesDrawnWith{
-    "Liberation Sans", "Liberation Serif", "Liberation Mono",   "Nimbus Sans Narrow", "Z003",   "Comic Neue",
-    "URW Bookman",     "C059",             "Dancing Script",    "DejaVu Sans",        "DejaVu Sans Mono",
+    "Liberation Sans",
+    "Liberation Serif",
+    "Liberation Mono",
+    "Nimbus Sans Narrow",
+    "Z003",
+    "Comic Neue",
+    "URW Bookman",
+    "C059",
+    "Dancing Script",
+    "DejaVu Sans",
+    "DejaVu Sans Mono",
     "Standard Symbols PS",
 };
 

@@ -10,5 +10,6 @@ void QtProgramLifetime::reportPlatformError(const QString& message) {
 // Queued, so that an end asked for before the event loop runs (the first
 // screen failing to load) still ends the program once it starts.
 void QtProgramLifetime::endProgram() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }

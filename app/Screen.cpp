@@ -38,9 +38,7 @@ void Screen::showInformationText(const QString& title, std::string_view promptTe
   showInformation(title, contentText(promptText));
 }
 
-void Screen::setLabelCaption(LabelControl label, const QString& caption) {
-  window_->setLabelCaption(label, caption);
-}
+void Screen::setLabelCaption(LabelControl label, const QString& caption) { window_->setLabelCaption(label, caption); }
 
 void Screen::printPage(ScreenId target) {
   if (services_.printer == nullptr) return;

@@ -2,8 +2,8 @@
 
 #include "app/BookIndex.h"
 #include "app/ControlPlace.h"
-#include "app/ReadAloud.h"
 #include "app/ProgramLifetime.h"
+#include "app/ReadAloud.h"
 #include "app/Screen.h"
 #include "app/SearchWindow.h"
 #include "reading/ScreenReading.h"
@@ -123,8 +123,9 @@ void ScreenRegistry::showSearch() {
   if (quitting_) return;
   if (!searchWindow_) {
     bookIndex_ = std::make_unique<BookIndex>(catalogue_, services_.pictures);
-    searchWindow_ = std::make_unique<SearchWindow>([this]() -> const reading::BookSearch& { return bookIndex_->search(); },
-                                                   [this](const reading::SearchHit& hit) { openFound(hit); });
+    searchWindow_ =
+        std::make_unique<SearchWindow>([this]() -> const reading::BookSearch& { return bookIndex_->search(); },
+                                       [this](const reading::SearchHit& hit) { openFound(hit); });
   }
   searchWindow_->present();
 }
@@ -148,15 +149,11 @@ void ScreenRegistry::openFound(const reading::SearchHit& hit) {
 void ScreenRegistry::handleReading(ReadingRequest request) {
   if (quitting_) return;
   switch (request) {
-    case ReadingRequest::Read:
-      readShownScreen();
-      break;
+    case ReadingRequest::Read: readShownScreen(); break;
     case ReadingRequest::PauseOrResume:
       if (reader_) reader_->pauseOrResume();
       break;
-    case ReadingRequest::Stop:
-      stopReading();
-      break;
+    case ReadingRequest::Stop: stopReading(); break;
     case ReadingRequest::Faster:
       if (reader_) reader_->faster();
       break;

@@ -124,7 +124,8 @@ void SearchWindow::showResults(const QString& query) {
   for (const reading::SearchHit& hit : hits_) {
     const ResultPassage passage = resultPassage(hit);
     auto* item = new QListWidgetItem(hit.title + QStringLiteral(": ") + passage.plain, results_);
-    item->setData(kHtmlRole, QStringLiteral("<b>") + hit.title.toHtmlEscaped() + QStringLiteral("</b><br>") + passage.html);
+    item->setData(kHtmlRole,
+                  QStringLiteral("<b>") + hit.title.toHtmlEscaped() + QStringLiteral("</b><br>") + passage.html);
   }
   if (!hits_.empty()) results_->setCurrentRow(0);
 }

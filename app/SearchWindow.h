@@ -21,8 +21,7 @@ class SearchWindow final : public QWidget {
 
  public:
   // `search` is asked for the first time when the reader first types.
-  SearchWindow(std::function<const reading::BookSearch&()> search,
-               std::function<void(const reading::SearchHit&)> open);
+  SearchWindow(std::function<const reading::BookSearch&()> search, std::function<void(const reading::SearchHit&)> open);
 
   // Shows the window in front, the field focused with its words selected.
   void present();

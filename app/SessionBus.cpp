@@ -23,9 +23,7 @@ bool isSocket(const QByteArray& path) {
 
 // A value in a D-Bus address: bytes outside the always-allowed set are
 // written %XX.
-QByteArray addressValue(const QByteArray& value) {
-  return value.toPercentEncoding("/.*-_");
-}
+QByteArray addressValue(const QByteArray& value) { return value.toPercentEncoding("/.*-_"); }
 
 }  // namespace
 

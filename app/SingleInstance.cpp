@@ -28,12 +28,9 @@ SingleInstance::~SingleInstance() = default;
 SingleInstance::Claim SingleInstance::claim() {
   if (socketPath_.isEmpty()) return Claim::Unavailable;  // no private folder
   switch (lock_.take()) {
-    case InstanceLock::Result::HeldElsewhere:
-      return Claim::AlreadyRuns;
-    case InstanceLock::Result::Unusable:
-      return Claim::Unavailable;
-    case InstanceLock::Result::Taken:
-      break;
+    case InstanceLock::Result::HeldElsewhere: return Claim::AlreadyRuns;
+    case InstanceLock::Result::Unusable: return Claim::Unavailable;
+    case InstanceLock::Result::Taken: break;
   }
   // Holding the lock, any socket file left here belongs to a copy that died.
   return server_.listen(socketPath_) ? Claim::First : Claim::Unavailable;

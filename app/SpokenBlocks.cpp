@@ -23,14 +23,10 @@ QString spokenText(const reading::Block& block) {
     case BlockKind::Heading:
     case BlockKind::Paragraph:
     case BlockKind::ListItem:
-    case BlockKind::Link:
-      return block.text;
-    case BlockKind::Table:
-      return spokenTable(block.table);
-    case BlockKind::Chart:
-      return block.text + QStringLiteral(". ") + spokenTable(block.table);
-    default:
-      return {};
+    case BlockKind::Link: return block.text;
+    case BlockKind::Table: return spokenTable(block.table);
+    case BlockKind::Chart: return block.text + QStringLiteral(". ") + spokenTable(block.table);
+    default: return {};
   }
 }
 

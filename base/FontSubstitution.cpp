@@ -14,14 +14,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSubstit
     {"MS Serif", "Liberation Serif"},
     {"Times New Roman", "Liberation Serif"},
     {"Tw Cen MT Condensed Extra Bold", "Nimbus Sans Narrow"},
-    {"Pristina", "Z003"},                      // light calligraphic script
-    {"Technical", "Comic Neue"},               // hand-lettered drafting style
-    {"Tempus Sans ITC", "Comic Neue"},         // informal hand lettering
-    {"PaletteBlackSSK", "URW Bookman"},        // heavy display serif
-    {"ProverDisplayCapsSSK", "C059"},          // display capitals
-    {"Lucida Bright", "Liberation Serif"},     // a serif that keeps two lines in the root box
-    {"Script MT Bold", "Dancing Script"},      // bold script
-    {"Tahoma", "DejaVu Sans"},                 // humanist sans of the same open shapes
+    {"Pristina", "Z003"},                   // light calligraphic script
+    {"Technical", "Comic Neue"},            // hand-lettered drafting style
+    {"Tempus Sans ITC", "Comic Neue"},      // informal hand lettering
+    {"PaletteBlackSSK", "URW Bookman"},     // heavy display serif
+    {"ProverDisplayCapsSSK", "C059"},       // display capitals
+    {"Lucida Bright", "Liberation Serif"},  // a serif that keeps two lines in the root box
+    {"Script MT Bold", "Dancing Script"},   // bold script
+    {"Tahoma", "DejaVu Sans"},              // humanist sans of the same open shapes
 }};
 
 }  // namespace

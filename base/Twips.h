@@ -12,8 +12,7 @@ constexpr int twipsToPixels(int twips) {
 // Sizes of pictures: to the nearest whole pixel (a metafile's natural size is
 // at most 7 twips away from a whole pixel).
 constexpr int roundTwipsToPixels(int twips) {
-  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
 struct TwipsPoint {

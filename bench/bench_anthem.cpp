@@ -141,13 +141,18 @@ QByteArray extremeAnthem() {
     for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) out += char((value >> shift) & 0xFF);
     return out;
   };
-  const QByteArray melody = QByteArray::fromHex("00904860" "8f00" "804800" "00ff2f00");
+  const QByteArray melody = QByteArray::fromHex(
+      "00904860"
+      "8f00"
+      "804800"
+      "00ff2f00");
   QByteArray crowd = QByteArray::fromHex("00903c40");
   crowd.reserve(8 << 20);
   for (int i = 1; i < 2'790'000; ++i) crowd += QByteArray::fromHex("003c40");
   crowd += QByteArray::fromHex("00ff2f00");
   const auto track = [&](const QByteArray& events) { return "MTrk" + bigEndian(events.size(), 4) + events; };
-  return "MThd" + bigEndian(6, 4) + bigEndian(1, 2) + bigEndian(2, 2) + bigEndian(480, 2) + track(melody) + track(crowd);
+  return "MThd" + bigEndian(6, 4) + bigEndian(1, 2) + bigEndian(2, 2) + bigEndian(480, 2) + track(melody) +
+         track(crowd);
 }
 
 // The player's work on that file: the share of a core over its first
@@ -156,7 +161,8 @@ void BM_CpuPlayingAnExtremeAnthem(benchmark::State& state) {
   QTemporaryDir folder;
   QFile file(folder.filePath(QStringLiteral("ITALIA.MID")));
   const QByteArray bytes = extremeAnthem();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) state.SkipWithError("cannot write the file");
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    state.SkipWithError("cannot write the file");
   file.close();
   for (auto _ : state) {
     FluidSynthSequencer player(SoundSetup{.output = SoundSetup::Output::Silent});

@@ -33,8 +33,8 @@ void play(benchmark::State& state, const QByteArray& data, int pageWidth) {
     return;
   }
   const QSize natural = picture.value()->sizeInPixels();
-  const QSize size = pageWidth > 0 ? QSize(pageWidth, pageWidth * natural.height() / std::max(1, natural.width()))
-                                   : natural;
+  const QSize size =
+      pageWidth > 0 ? QSize(pageWidth, pageWidth * natural.height() / std::max(1, natural.width())) : natural;
   if (size.isEmpty() || size.width() > 8000 || size.height() > 8000) {
     state.SkipWithError("picture too large for the benchmark image");
     return;

@@ -73,9 +73,9 @@ void repaint(benchmark::State& state, ScreenId id, QSize client) {
 }
 
 void registerScreen(const char* name, ScreenId id) {
-  benchmark::RegisterBenchmark((std::string("BM_Repaint/") + name + "/800x600").c_str(),
-                               [id](benchmark::State& state) { repaint(state, id, QSize()); })
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark((std::string("BM_Repaint/") + name + "/800x600").c_str(), [id](benchmark::State& state) {
+    repaint(state, id, QSize());
+  })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark((std::string("BM_Repaint/") + name + "/3840x2160").c_str(),
                                [id](benchmark::State& state) { repaint(state, id, kUltraHdClient); })
       ->Unit(benchmark::kMillisecond);

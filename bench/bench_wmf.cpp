@@ -144,8 +144,8 @@ void BM_Wmf2gd(benchmark::State& state) {
   const double childCpuBefore = childrenCpuSeconds();
   for (auto _ : state) {
     for (const CorpusFile& file : corpus()) {
-      runProcess(tool.toStdString(), {"--maxwidth=" + size, "--maxheight=" + size, "--maxpect", "-o", output,
-                                      file.path.toStdString()});
+      runProcess(tool.toStdString(),
+                 {"--maxwidth=" + size, "--maxheight=" + size, "--maxpect", "-o", output, file.path.toStdString()});
     }
   }
   // The work is done in the child processes: their CPU time per pass.

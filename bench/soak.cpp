@@ -15,9 +15,9 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
-#include "media/midi/FluidSynthSequencer.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
+#include "media/midi/FluidSynthSequencer.h"
 #include "print/QtPrinterService.h"
 #include "screens/Screens.h"
 #include "ui/InformationBox.h"
@@ -166,8 +166,7 @@ class Soak {
     const long end = residentKiB();
     std::printf("navigations %d, information boxes %d, anthem plays %d, prints %d\n", counts_.navigations,
                 counts_.boxes, counts_.anthemLoops, counts_.prints);
-    std::printf("resident memory: after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n", warm, end,
-                end - warm);
+    std::printf("resident memory: after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n", warm, end, end - warm);
     return !registry_.hasQuit() && lifetime_.errors == 0;
   }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct PlacedText {
-  QPointF at;      // the run's reference point, in the picture's own units
+  QPointF at;            // the run's reference point, in the picture's own units
   qreal lineHeight = 0;  // runs less than half of it apart vertically share a line
   QString text;
   std::optional<qreal> endX;  // where the run ends, when the picture places its characters

@@ -11,8 +11,7 @@
 std::optional<QString> cupsRefusedLastJob() {
   static QLibrary cups(QStringLiteral("cups"), 2);
   const auto lastError = reinterpret_cast<decltype(&::cupsLastError)>(cups.resolve("cupsLastError"));
-  const auto lastErrorString =
-      reinterpret_cast<decltype(&::cupsLastErrorString)>(cups.resolve("cupsLastErrorString"));
+  const auto lastErrorString = reinterpret_cast<decltype(&::cupsLastErrorString)>(cups.resolve("cupsLastErrorString"));
   if (lastError == nullptr || lastErrorString == nullptr) return std::nullopt;  // nothing went to CUPS
   if (lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return std::nullopt;
   return QString::fromUtf8(lastErrorString());

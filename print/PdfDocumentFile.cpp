@@ -95,7 +95,8 @@ std::optional<QString> PdfDocumentFile::commit() {
   const bool written = file_->error() == QFileDevice::NoError && file_->flush() && ::fsync(file_->handle()) == 0;
   // rename replaces the name's own entry, the empty file made for it: it
   // neither follows a link put there since nor writes into anything.
-  if (written && ::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(name_).constData()) == 0) {
+  if (written &&
+      ::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(name_).constData()) == 0) {
     file_->setAutoRemove(false);
     file_.reset();
     holdsName_ = false;

@@ -95,7 +95,9 @@ PrintOutcome QtPrinterService::endDocument() {
   if (!failed()) {
     const bool ended = painter_.end();
     if (pdf_) {
-      if (const auto why = ended ? pdf_->commit() : std::optional(QStringLiteral("il documento non si è potuto chiudere"))) fail(*why);
+      if (const auto why =
+              ended ? pdf_->commit() : std::optional(QStringLiteral("il documento non si è potuto chiudere")))
+        fail(*why);
     } else if (!ended || printer_->printerState() == QPrinter::Error) {
       fail(QStringLiteral("la stampante ha segnalato un errore"));
     } else if (const auto why = cupsRefusedLastJob()) {

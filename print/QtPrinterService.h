@@ -38,8 +38,8 @@ class QtPrinterService final : public PrinterService {
 
   PrinterCheck hasPrinter_;
   QString pdfFile_;
-  bool open_ = false;                   // a document has begun and not ended
-  std::unique_ptr<QPrinter> printer_;   // the document on the printer,
+  bool open_ = false;                     // a document has begun and not ended
+  std::unique_ptr<QPrinter> printer_;     // the document on the printer,
   std::unique_ptr<PdfDocumentFile> pdf_;  // or the document saved as a PDF file
   QPagedPaintDevice* device_ = nullptr;   // whichever of the two takes the pages
   QPainter painter_;

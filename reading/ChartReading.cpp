@@ -17,7 +17,8 @@ QString orDefault(const QString& text, const QString& fallback) { return text.is
 ReadingTable pieTable(const ChartData& chart) {
   ReadingTable table;
   table.rows.push_back({true, {QStringLiteral("Voce"), QStringLiteral("Valore")}});
-  for (const PieSlice& slice : chart.slices) table.rows.push_back({false, {slice.name, valueText(slice.value, chart.unit)}});
+  for (const PieSlice& slice : chart.slices)
+    table.rows.push_back({false, {slice.name, valueText(slice.value, chart.unit)}});
   return table;
 }
 
@@ -27,7 +28,8 @@ ReadingTable columnTable(const ChartData& chart) {
   if (chart.categories.size() == 1) {
     table.rows.push_back({true, {rowHead, orDefault(chart.valueTitle, QStringLiteral("Valore"))}});
     for (const ColumnSeries& series : chart.series) {
-      if (!series.values.empty()) table.rows.push_back({false, {series.name, valueText(series.values.front(), chart.unit)}});
+      if (!series.values.empty())
+        table.rows.push_back({false, {series.name, valueText(series.values.front(), chart.unit)}});
     }
     return table;
   }

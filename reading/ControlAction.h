@@ -11,12 +11,12 @@
 
 struct ControlAction {
   enum class Kind {
-    Nothing,     // no handler, or one that changes nothing a page can show
-    GoTo,        // another screen comes up: `target`
-    Information, // an information box: `title`, `text`
-    Quit,        // the program ends
-    PrintThis,   // this screen alone goes to the printer
-    PrintAll,    // several screens go to the printer: `pages`, in order
+    Nothing,      // no handler, or one that changes nothing a page can show
+    GoTo,         // another screen comes up: `target`
+    Information,  // an information box: `title`, `text`
+    Quit,         // the program ends
+    PrintThis,    // this screen alone goes to the printer
+    PrintAll,     // several screens go to the printer: `pages`, in order
   };
   Kind kind = Kind::Nothing;
   ScreenId target = ScreenId::frmTitolo;

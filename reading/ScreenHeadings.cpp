@@ -5,8 +5,7 @@
 std::set<const PaintedControl*> titleLabels(const std::deque<PaintedControl>& controls, int areaHeight) {
   const auto candidate = [areaHeight](const PaintedControl& control) {
     return control.visible && control.definition->kind == ControlKind::Label && !control.definition->handler &&
-           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80 &&
-           control.rect.top() < areaHeight / 3;
+           !control.caption.trimmed().isEmpty() && control.caption.size() <= 80 && control.rect.top() < areaHeight / 3;
   };
   double largest = 0;
   for (const PaintedControl& control : controls) {

@@ -63,7 +63,8 @@ std::vector<Block> captionParagraphs(QString caption, const QString& control) {
 }
 
 // A link or a button, and after it the box it opens.
-std::vector<Block> actionBlocks(BlockKind kind, const QString& text, const ControlAction& action, const QString& control) {
+std::vector<Block> actionBlocks(BlockKind kind, const QString& text, const ControlAction& action,
+                                const QString& control) {
   std::vector<Block> blocks{block(kind, text, control)};
   blocks.back().action = action;
   if (action.kind == ControlAction::Kind::Information) {
@@ -95,7 +96,8 @@ class ScreenReader {
   ScreenReader(const ScreenWindow& window, const PictureLibrary& pictures, const ActionLookup& actions)
       : window_(window), pictures_(pictures), actions_(actions) {
     collectDescriptions(window.clientArea());
-    for (const PaintedLayer* frame : window.clientArea().findChildren<const PaintedLayer*>()) collectDescriptions(*frame);
+    for (const PaintedLayer* frame : window.clientArea().findChildren<const PaintedLayer*>())
+      collectDescriptions(*frame);
   }
 
   ScreenReading read() {
@@ -158,7 +160,8 @@ class ScreenReader {
   // timer may put into one image the picture another image was made with.
   void collectDescriptions(const PaintedLayer& layer) {
     for (const PaintedControl& control : layer.controls()) {
-      if (control.picture && !control.description.isEmpty()) descriptions_.emplace(control.picture.get(), control.description);
+      if (control.picture && !control.description.isEmpty())
+        descriptions_.emplace(control.picture.get(), control.description);
     }
   }
 
@@ -187,8 +190,10 @@ class ScreenReader {
   }
 
   // The picture's blocks, from its source when it is the control's own item.
-  std::vector<Block> ownPicture(const SharedPicture& picture, const ControlDef& definition, const QString& description) {
-    const std::string item = std::string(screenName(window_.definition().id)) + "." + std::string(definition.name) + ".Picture";
+  std::vector<Block> ownPicture(const SharedPicture& picture, const ControlDef& definition,
+                                const QString& description) {
+    const std::string item =
+        std::string(screenName(window_.definition().id)) + "." + std::string(definition.name) + ".Picture";
     const bool fromItem = pictures_.picture(item) == picture;
     return readPictureItem(picture, fromItem ? std::string_view(item) : std::string_view(), description);
   }
@@ -228,8 +233,7 @@ class ScreenReader {
         for (Block& made : piece.blocks) made.control = id;
         return piece;
       }
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
   }
 
@@ -247,7 +251,8 @@ QString controlId(const ControlDef& control) {
   return id;
 }
 
-std::vector<Block> readPictureItem(const SharedPicture& picture, std::string_view itemName, const QString& description) {
+std::vector<Block> readPictureItem(const SharedPicture& picture, std::string_view itemName,
+                                   const QString& description) {
   if (!itemName.empty()) {
     if (const auto markup = pageMarkup(itemName)) {
       const auto page = pages::parsePageMarkup(*markup, fromUtf8(itemName));

@@ -21,7 +21,8 @@ QString foldForSearch(const QString& text) {
 QString searchStem(const QString& foldedWord) {
   QString stem = foldedWord;
   while (stem.size() > 2 && isFinalVowel(stem.back())) stem.chop(1);
-  if (stem.size() > 2 && stem.back() == u'h' && (stem[stem.size() - 2] == u'c' || stem[stem.size() - 2] == u'g')) stem.chop(1);
+  if (stem.size() > 2 && stem.back() == u'h' && (stem[stem.size() - 2] == u'c' || stem[stem.size() - 2] == u'g'))
+    stem.chop(1);
   return stem;
 }
 

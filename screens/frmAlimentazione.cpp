@@ -23,6 +23,8 @@ void frmAlimentazione_Label14_Click(Screen& screen) { screen.goTo(ScreenId::frmP
 constexpr OleColour kLightOrange{0x0080C0FF};
 constexpr OleColour kGreen{0x0000C000};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef schemeBox(std::string_view name, TwipsPoint at, std::string_view caption, OleColour back) {
   return {.kind = ControlKind::Label, .name = name, .at = at, .size = {1215, 255}, .caption = caption,
           .backColour = back, .alignment = Alignment::Centre};
@@ -100,3 +102,4 @@ constexpr ScreenDefinition frmAlimentazione{
 };
 
 }  // namespace screens
+// clang-format on

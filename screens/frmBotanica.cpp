@@ -25,6 +25,8 @@ void frmBotanica_Label2_Click(Screen& screen) { screen.goTo(ScreenId::frmSchedat
 
 constexpr DesignFont kTextFont{"MS Sans Serif", 9.75, 400};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command3", .at = {3840, 6480}, .size = {1215, 495}, .caption = "AVANTI",
      .tabIndex = 2, .handler = frmBotanica_Command3_Click},
@@ -65,3 +67,4 @@ constexpr ScreenDefinition frmBotanica{
 };
 
 }  // namespace screens
+// clang-format on

@@ -16,6 +16,8 @@ constexpr OleColour kYellow{0x0000FFFF};
 constexpr OleColour kPaleYellow{0x0080FFFF};
 constexpr DesignFont kHeadingFont{"Arial", 11.25, 400};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 // The pages are far wider than their frames; each frame clips its page, and
 // the pages paint no background, so the frame's colour shows behind the text.
 constexpr ControlDef kOilTable[] = {
@@ -65,3 +67,4 @@ constexpr ScreenDefinition frmComposizioneOlive{
 };
 
 }  // namespace screens
+// clang-format on

@@ -10,6 +10,8 @@ void frmConsumoEuropa_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frm
 void frmConsumoEuropa_Command2_Click(Screen& screen) { screen.quit(); }
 void frmConsumoEuropa_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmGraficoConsumoEuropa); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {4560, 6000}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmConsumoEuropa_Command2_Click},
@@ -35,3 +37,4 @@ constexpr ScreenDefinition frmConsumoEuropa{
 };
 
 }  // namespace screens
+// clang-format on

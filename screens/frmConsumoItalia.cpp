@@ -13,6 +13,8 @@ void frmConsumoItalia_Label2_Click(Screen& screen) { screen.goTo(ScreenId::frmGr
 
 constexpr OleColour kGreen{0x0000C000};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 // The table page is taller than the frame: the frame clips it, and its last
 // row, the totals, falls below the frame's bottom edge.
 constexpr ControlDef kExportsTable[] = {
@@ -51,3 +53,4 @@ constexpr ScreenDefinition frmConsumoItalia{
 };
 
 }  // namespace screens
+// clang-format on

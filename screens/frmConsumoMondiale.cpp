@@ -11,6 +11,8 @@ void frmConsumoMondiale_Command1_Click(Screen& screen) { screen.goTo(ScreenId::f
 void frmConsumoMondiale_Command2_Click(Screen& screen) { screen.quit(); }
 void frmConsumoMondiale_Label2_Click(Screen& screen) { screen.goTo(ScreenId::frmGraficoConsumoMondiale); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {10440, 7200}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmConsumoMondiale_Command2_Click},
@@ -41,3 +43,4 @@ constexpr ScreenDefinition frmConsumoMondiale{
 };
 
 }  // namespace screens
+// clang-format on

@@ -11,6 +11,8 @@ void frmCooperativaFiorente_Command1_Click(Screen& screen) { screen.goTo(ScreenI
 void frmCooperativaFiorente_Command2_Click(Screen& screen) { screen.goTo(ScreenId::frmCooperativaFiorente2); }
 void frmCooperativaFiorente_Command3_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command3", .at = {9960, 6720}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 2, .handler = frmCooperativaFiorente_Command3_Click},
@@ -41,3 +43,4 @@ constexpr ScreenDefinition frmCooperativaFiorente{
 };
 
 }  // namespace screens
+// clang-format on

@@ -10,6 +10,8 @@ namespace {
 void frmCooperativaFiorente2_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmCooperativaFiorente); }
 void frmCooperativaFiorente2_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {3240, 6360}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmCooperativaFiorente2_Command2_Click},
@@ -37,3 +39,4 @@ constexpr ScreenDefinition frmCooperativaFiorente2{
 };
 
 }  // namespace screens
+// clang-format on

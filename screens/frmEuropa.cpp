@@ -16,6 +16,8 @@ constexpr OleColour kTeal{0x00C0C000};
 constexpr OleColour kBlue{0x00FF0000};
 constexpr DesignFont kLinkFont{"Arial", 9.75, 700, true};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {10200, 4680}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmEuropa_Command2_Click},
@@ -49,3 +51,4 @@ constexpr ScreenDefinition frmEuropa{
 };
 
 }  // namespace screens
+// clang-format on

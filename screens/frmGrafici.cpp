@@ -9,6 +9,8 @@ namespace {
 void frmGrafici_Command1_Click(Screen& screen) { screen.quit(); }
 void frmGrafici_Command2_Click(Screen& screen) { screen.goTo(ScreenId::frmProduzione); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {6120, 5040}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 1, .handler = frmGrafici_Command2_Click},
@@ -32,3 +34,4 @@ constexpr ScreenDefinition frmGrafici{
 };
 
 }  // namespace screens
+// clang-format on

@@ -9,6 +9,8 @@ namespace {
 void frmGraficoConsumoEuropa_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmConsumoEuropa); }
 void frmGraficoConsumoEuropa_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {5280, 6720}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmGraficoConsumoEuropa_Command2_Click},
@@ -30,3 +32,4 @@ constexpr ScreenDefinition frmGraficoConsumoEuropa{
 };
 
 }  // namespace screens
+// clang-format on

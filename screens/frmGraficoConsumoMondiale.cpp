@@ -20,6 +20,8 @@ void frmGraficoConsumoMondiale_Form_Load(Screen& screen) {
 void frmGraficoConsumoMondiale_Command1_Click(Screen& screen) { screen.quit(); }
 void frmGraficoConsumoMondiale_Command2_Click(Screen& screen) { screen.goTo(ScreenId::frmConsumoMondiale); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {960, 5760}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 1, .handler = frmGraficoConsumoMondiale_Command2_Click},
@@ -53,3 +55,4 @@ constexpr ScreenDefinition frmGraficoConsumoMondiale{
 };
 
 }  // namespace screens
+// clang-format on

@@ -10,6 +10,8 @@ namespace {
 void frmGraficoEsportazioniItalia_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmConsumoItalia); }
 void frmGraficoEsportazioniItalia_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {6480, 5760}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmGraficoEsportazioniItalia_Command2_Click},
@@ -31,3 +33,4 @@ constexpr ScreenDefinition frmGraficoEsportazioniItalia{
 };
 
 }  // namespace screens
+// clang-format on

@@ -18,24 +18,52 @@ void frmGruppoLavoro_Command1_Click(Screen& screen) { screen.quit(); }
 
 // Each pupil's label is the only member of its control array; the index is
 // handed over and not needed.
-void frmGruppoLavoro_lblQuarella_Click(Screen& screen, int /*index*/) { screen.showInformation("Quarella Marco", kStudente); }
-void frmGruppoLavoro_lblTurati_Click(Screen& screen, int /*index*/) { screen.showInformation("Turati Paola", kStudentessa); }
-void frmGruppoLavoro_lblZanotti_Click(Screen& screen, int /*index*/) { screen.showInformation("Zanotti Laura", kStudentessa); }
-void frmGruppoLavoro_lblVentrellaI_Click(Screen& screen, int /*index*/) { screen.showInformation("Ventrella Ilaria", kStudentessa); }
-void frmGruppoLavoro_lblRenzetti_Click(Screen& screen, int /*index*/) { screen.showInformation("Renzetti Marta", kStudentessa); }
-void frmGruppoLavoro_lblPavani_Click(Screen& screen, int /*index*/) { screen.showInformation("Pavani Irene", kStudentessa); }
-void frmGruppoLavoro_lblOrsetti_Click(Screen& screen, int /*index*/) { screen.showInformation("Orsetti Giulia", kStudentessa); }
-void frmGruppoLavoro_lblNoventa_Click(Screen& screen, int /*index*/) { screen.showInformation("Noventa Sara", kStudentessa); }
-void frmGruppoLavoro_lblMarrese_Click(Screen& screen, int /*index*/) { screen.showInformation("Marrese Elena", kStudentessa); }
-void frmGruppoLavoro_lblGiordi_Click(Screen& screen, int /*index*/) { screen.showInformation("Giordi Chiara", kStudentessa); }
-void frmGruppoLavoro_lblFornari_Click(Screen& screen, int /*index*/) { screen.showInformation("Fornari Enzo", kStudente); }
-void frmGruppoLavoro_lblDurelli_Click(Screen& screen, int /*index*/) { screen.showInformation("Durelli Nadia", kStudentessa); }
-void frmGruppoLavoro_lblBertani_Click(Screen& screen, int /*index*/) { screen.showInformation("Bertani Marco", kStudente); }
+void frmGruppoLavoro_lblQuarella_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Quarella Marco", kStudente);
+}
+void frmGruppoLavoro_lblTurati_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Turati Paola", kStudentessa);
+}
+void frmGruppoLavoro_lblZanotti_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Zanotti Laura", kStudentessa);
+}
+void frmGruppoLavoro_lblVentrellaI_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Ventrella Ilaria", kStudentessa);
+}
+void frmGruppoLavoro_lblRenzetti_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Renzetti Marta", kStudentessa);
+}
+void frmGruppoLavoro_lblPavani_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Pavani Irene", kStudentessa);
+}
+void frmGruppoLavoro_lblOrsetti_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Orsetti Giulia", kStudentessa);
+}
+void frmGruppoLavoro_lblNoventa_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Noventa Sara", kStudentessa);
+}
+void frmGruppoLavoro_lblMarrese_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Marrese Elena", kStudentessa);
+}
+void frmGruppoLavoro_lblGiordi_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Giordi Chiara", kStudentessa);
+}
+void frmGruppoLavoro_lblFornari_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Fornari Enzo", kStudente);
+}
+void frmGruppoLavoro_lblDurelli_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Durelli Nadia", kStudentessa);
+}
+void frmGruppoLavoro_lblBertani_Click(Screen& screen, int /*index*/) {
+  screen.showInformation("Bertani Marco", kStudente);
+}
 
 constexpr OleColour kPupilText{0x0080FFFF};
 constexpr DesignFont kPupilFont{"Tw Cen MT Condensed Extra Bold", 14.25, 400};
 constexpr OleColour kYellow{0x0000FFFF};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {8280, 4920}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 2, .handler = frmGruppoLavoro_Command2_Click},
@@ -132,3 +160,4 @@ constexpr ScreenDefinition frmGruppoLavoro{
 };
 
 }  // namespace screens
+// clang-format on

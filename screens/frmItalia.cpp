@@ -10,6 +10,8 @@ void frmItalia_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmTitolo)
 void frmItalia_Command2_Click(Screen& screen) { screen.quit(); }
 void frmItalia_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmConsumoItalia); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {10320, 4200}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmItalia_Command2_Click},
@@ -35,3 +37,4 @@ constexpr ScreenDefinition frmItalia{
 };
 
 }  // namespace screens
+// clang-format on

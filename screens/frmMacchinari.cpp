@@ -13,6 +13,8 @@ void frmMacchinari_Command2_Click(Screen& screen) { screen.quit(); }
 
 constexpr DesignFont kCaptionFont{"Arial", 9.75, 700, true};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {3720, 7440}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmMacchinari_Command2_Click},
@@ -49,3 +51,4 @@ constexpr ScreenDefinition frmMacchinari{
 };
 
 }  // namespace screens
+// clang-format on

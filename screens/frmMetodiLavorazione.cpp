@@ -29,6 +29,8 @@ void frmMetodiLavorazione_Label3_Click(Screen& screen) {
 constexpr OleColour kBlue{0x00FF0000};
 constexpr DesignFont kStepFont{"Arial", 11.25, 700};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {2520, 5400}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmMetodiLavorazione_Command2_Click},
@@ -72,3 +74,4 @@ constexpr ScreenDefinition frmMetodiLavorazione{
 };
 
 }  // namespace screens
+// clang-format on

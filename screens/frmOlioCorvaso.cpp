@@ -10,6 +10,8 @@ namespace {
 void frmOlioCorvaso_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
 void frmOlioCorvaso_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {10080, 7200}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmOlioCorvaso_Command2_Click},
@@ -39,3 +41,4 @@ constexpr ScreenDefinition frmOlioCorvaso{
 };
 
 }  // namespace screens
+// clang-format on

@@ -9,6 +9,8 @@ namespace {
 void frmOlioSalute_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
 void frmOlioSalute_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {3000, 6960}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmOlioSalute_Command2_Click},
@@ -32,3 +34,4 @@ constexpr ScreenDefinition frmOlioSalute{
 };
 
 }  // namespace screens
+// clang-format on

@@ -36,6 +36,8 @@ constexpr DesignFont kMethodFont{"Arial", 9.75, 700, true};
 // The five lines start together on the bottom edge of the harvest text.
 constexpr TwipsPoint kFanOrigin{2880, 2040};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "cdmEsci", .at = {4320, 5520}, .size = {1215, 495}, .caption = "Esci",
      .font = DesignFont{"Arial", 9.75, 400}, .tabIndex = 1, .handler = frmOliodoliva_cdmEsci_Click},
@@ -103,3 +105,4 @@ constexpr ScreenDefinition frmOliodoliva{
 };
 
 }  // namespace screens
+// clang-format on

@@ -11,6 +11,8 @@ void frmOlioinCucina_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmP
 void frmOlioinCucina_cdmEsci_Click(Screen& screen) { screen.quit(); }
 void frmOlioinCucina_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "cdmEsci", .at = {5760, 5760}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmOlioinCucina_cdmEsci_Click},
@@ -39,3 +41,4 @@ constexpr ScreenDefinition frmOlioinCucina{
 };
 
 }  // namespace screens
+// clang-format on

@@ -42,6 +42,8 @@ constexpr OleColour kLightBlue{0x00FFC0C0};
 constexpr DesignFont kArial{"Arial", 9.75, 400};
 constexpr DesignFont kLinkFont{"Arial", 9.75, 700, true};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 // Each part label carries the callout number of the drawing and ends with a
 // blank; all six show the pointing-hand icon.
 constexpr ControlDef partLabel(std::string_view name, TwipsPoint at, std::string_view caption, OleColour back,
@@ -108,3 +110,4 @@ constexpr ScreenDefinition frmProduzione{
 };
 
 }  // namespace screens
+// clang-format on

@@ -37,6 +37,8 @@ constexpr OleColour kBlue{0x00FF0000};
 constexpr DesignFont kFontA{"Arial", 9.75, 700, true};
 constexpr DesignFont kFontB{"Pristina", 14.25, 700};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kFileMenuItems[] = {
     {.kind = ControlKind::MenuItem, .name = "sep1", .caption = "-"},
     {.kind = ControlKind::MenuItem, .name = "Stampa", .caption = "Stampa Mappa Concettuale",
@@ -144,3 +146,4 @@ constexpr ScreenDefinition frmProgetto{
 };
 
 }  // namespace screens
+// clang-format on

@@ -13,6 +13,8 @@ void frmPropagazione_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmP
 
 constexpr DesignFont kTextFont{"Arial", 9, 400};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 // The three labels touch: each overlaps the next by 15 twips, and each lower
 // label, listed first, covers the bottom pixel row of the one above.
 constexpr ControlDef kControls[] = {
@@ -48,3 +50,4 @@ constexpr ScreenDefinition frmPropagazione{
 };
 
 }  // namespace screens
+// clang-format on

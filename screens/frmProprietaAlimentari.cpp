@@ -13,6 +13,8 @@ void frmProprietaAlimentari_Command1_Click(Screen& screen) { screen.goTo(ScreenI
 void frmProprietaAlimentari_Command2_Click(Screen& screen) { screen.quit(); }
 void frmProprietaAlimentari_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmSport); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {3480, 7200}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmProprietaAlimentari_Command2_Click},
@@ -43,3 +45,4 @@ constexpr ScreenDefinition frmProprietaAlimentari{
 };
 
 }  // namespace screens
+// clang-format on

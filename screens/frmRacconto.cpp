@@ -10,6 +10,8 @@ namespace {
 void frmRacconto_Command1_Click(Screen& screen) { screen.quit(); }
 void frmRacconto_Command2_Click(Screen& screen) { screen.hideThenShow(ScreenId::frmValdessa); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {4920, 7200}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmRacconto_Command1_Click},
@@ -33,3 +35,4 @@ constexpr ScreenDefinition frmRacconto{
 };
 
 }  // namespace screens
+// clang-format on

@@ -13,6 +13,8 @@ void frmRicettario_Command3_Click(Screen& screen) { screen.quit(); }
 
 constexpr DesignFont kHeadingFont{"Arial", 9.75, 700, true};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {3600, 6720}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmRicettario_Command1_Click},
@@ -46,3 +48,4 @@ constexpr ScreenDefinition frmRicettario{
 };
 
 }  // namespace screens
+// clang-format on

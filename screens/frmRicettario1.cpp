@@ -11,6 +11,8 @@ void frmRicettario1_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmRi
 void frmRicettario1_cdmContinua_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario2); }
 void frmRicettario1_Command3_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {1440, 6960}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmRicettario1_Command1_Click},
@@ -40,3 +42,4 @@ constexpr ScreenDefinition frmRicettario1{
 };
 
 }  // namespace screens
+// clang-format on

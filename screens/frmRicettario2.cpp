@@ -11,6 +11,8 @@ void frmRicettario2_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmRi
 void frmRicettario2_cdmContinua_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario3); }
 void frmRicettario2_Command3_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {480, 6960}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmRicettario2_Command1_Click},
@@ -37,3 +39,4 @@ constexpr ScreenDefinition frmRicettario2{
 };
 
 }  // namespace screens
+// clang-format on

@@ -11,6 +11,8 @@ void frmRicettario3_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmRi
 void frmRicettario3_cdmContinua_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario4); }
 void frmRicettario3_Command3_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {1200, 4200}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmRicettario3_Command1_Click},
@@ -37,3 +39,4 @@ constexpr ScreenDefinition frmRicettario3{
 };
 
 }  // namespace screens
+// clang-format on

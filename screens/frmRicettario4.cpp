@@ -11,6 +11,8 @@ void frmRicettario4_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmRi
 void frmRicettario4_cdmContinua_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario5); }
 void frmRicettario4_Command3_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {9600, 5760}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmRicettario4_Command1_Click},
@@ -37,3 +39,4 @@ constexpr ScreenDefinition frmRicettario4{
 };
 
 }  // namespace screens
+// clang-format on

@@ -10,6 +10,8 @@ namespace {
 void frmRicettario5_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmRicettario4); }
 void frmRicettario5_Command3_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command1", .at = {9720, 720}, .size = {1215, 495}, .caption = "Ritorna",
      .tabIndex = 0, .handler = frmRicettario5_Command1_Click},
@@ -36,3 +38,4 @@ constexpr ScreenDefinition frmRicettario5{
 };
 
 }  // namespace screens
+// clang-format on

@@ -10,6 +10,8 @@ namespace {
 void frmSchedatecnica_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmBotanica); }
 void frmSchedatecnica_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {2280, 7320}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmSchedatecnica_Command2_Click},
@@ -33,3 +35,4 @@ constexpr ScreenDefinition frmSchedatecnica{
 };
 
 }  // namespace screens
+// clang-format on

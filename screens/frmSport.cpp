@@ -10,6 +10,8 @@ namespace {
 void frmSport_cdmRitorna_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
 void frmSport_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {6240, 7320}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmSport_Command2_Click},
@@ -38,3 +40,4 @@ constexpr ScreenDefinition frmSport{
 };
 
 }  // namespace screens
+// clang-format on

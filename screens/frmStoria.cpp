@@ -10,6 +10,8 @@ namespace {
 void frmStoria_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmOliodoliva); }
 void frmStoria_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command2", .at = {4320, 7440}, .size = {1215, 495}, .caption = "Esci",
      .tabIndex = 1, .handler = frmStoria_Command2_Click},
@@ -35,3 +37,4 @@ constexpr ScreenDefinition frmStoria{
 };
 
 }  // namespace screens
+// clang-format on

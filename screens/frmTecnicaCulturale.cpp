@@ -10,6 +10,8 @@ void frmTecnicaCulturale_Command1_Click(Screen& screen) { screen.goTo(ScreenId::
 void frmTecnicaCulturale_Command2_Click(Screen& screen) { screen.quit(); }
 void frmTecnicaCulturale_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmPropagazione); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command3", .at = {3240, 6120}, .size = {1215, 495}, .caption = "AVANTI",
      .tabIndex = 3, .handler = frmTecnicaCulturale_Command3_Click},
@@ -40,3 +42,4 @@ constexpr ScreenDefinition frmTecnicaCulturale{
 };
 
 }  // namespace screens
+// clang-format on

@@ -90,17 +90,35 @@ void frmTitolo_Label6_Click(Screen& screen) {
 
 // Printing: this screen alone, or the fixed list of 25 screens.
 
+// clang-format off
 constexpr ScreenId kPrintAllList[] = {
-    ScreenId::frmTitolo,         ScreenId::frmProgetto,    ScreenId::frmGruppoLavoro,
-    ScreenId::frmStoria,         ScreenId::frmRacconto,    ScreenId::frmBotanica,
-    ScreenId::frmPropagazione,   ScreenId::frmTecnicaCulturale, ScreenId::frmProduzione,
-    ScreenId::frmComposizioneOlive, ScreenId::frmGrafici,  ScreenId::frmSchedatecnica,
-    ScreenId::frmMetodiLavorazione, ScreenId::frmMacchinari, ScreenId::frmOliodoliva,
-    ScreenId::frmOlioinCucina,   ScreenId::frmProprietaAlimentari, ScreenId::frmValdessa,
-    ScreenId::frmSport,          ScreenId::frmRicettario,  ScreenId::frmRicettario1,
-    ScreenId::frmRicettario2,    ScreenId::frmRicettario3, ScreenId::frmRicettario4,
+    ScreenId::frmTitolo,
+    ScreenId::frmProgetto,
+    ScreenId::frmGruppoLavoro,
+    ScreenId::frmStoria,
+    ScreenId::frmRacconto,
+    ScreenId::frmBotanica,
+    ScreenId::frmPropagazione,
+    ScreenId::frmTecnicaCulturale,
+    ScreenId::frmProduzione,
+    ScreenId::frmComposizioneOlive,
+    ScreenId::frmGrafici,
+    ScreenId::frmSchedatecnica,
+    ScreenId::frmMetodiLavorazione,
+    ScreenId::frmMacchinari,
+    ScreenId::frmOliodoliva,
+    ScreenId::frmOlioinCucina,
+    ScreenId::frmProprietaAlimentari,
+    ScreenId::frmValdessa,
+    ScreenId::frmSport,
+    ScreenId::frmRicettario,
+    ScreenId::frmRicettario1,
+    ScreenId::frmRicettario2,
+    ScreenId::frmRicettario3,
+    ScreenId::frmRicettario4,
     ScreenId::frmRicettario5,
 };
+// clang-format on
 
 void frmTitolo_Stampa_Click(Screen& screen) {
   screen.printPage(ScreenId::frmTitolo);
@@ -116,6 +134,8 @@ constexpr OleColour kOrange{0x000080FF};
 constexpr OleColour kBlue{0x00FF0000};
 constexpr DesignFont kLinkFont{"Technical", 14.25, 700};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kFileMenuItems[] = {
     {.kind = ControlKind::MenuItem, .name = "stampa", .caption = "Stampa", .handler = frmTitolo_Stampa_Click},
     {.kind = ControlKind::MenuItem, .name = "separazione", .caption = "-"},
@@ -201,3 +221,4 @@ constexpr ScreenDefinition frmTitolo{
 };
 
 }  // namespace screens
+// clang-format on

@@ -11,6 +11,8 @@ namespace {
 void frmUlivoSalute_Command1_Click(Screen& screen) { screen.goTo(ScreenId::frmProgetto); }
 void frmUlivoSalute_Command2_Click(Screen& screen) { screen.quit(); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 // The two photographs lie over the right part of the page, where it has no
 // text.
 constexpr ControlDef kControls[] = {
@@ -36,3 +38,4 @@ constexpr ScreenDefinition frmUlivoSalute{
 };
 
 }  // namespace screens
+// clang-format on

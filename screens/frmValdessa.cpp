@@ -13,6 +13,8 @@ void frmValdessa_Command2_Click(Screen& screen) { screen.quit(); }
 void frmValdessa_Command3_Click(Screen& screen) { screen.goTo(ScreenId::frmProprietaAlimentari); }
 void frmValdessa_Label1_Click(Screen& screen) { screen.goTo(ScreenId::frmRacconto); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Button, .name = "Command3", .at = {4800, 7200}, .size = {1215, 495}, .caption = "AVANTI",
      .tabIndex = 2, .handler = frmValdessa_Command3_Click},
@@ -42,3 +44,4 @@ constexpr ScreenDefinition frmValdessa{
 };
 
 }  // namespace screens
+// clang-format on

@@ -15,7 +15,7 @@ run_packages=(
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-dancingscript fonts-dejavu-core
 )
 test_packages=(
-  libbenchmark-dev valgrind
+  libbenchmark-dev valgrind clang-format
   fluidsynth opus-tools woff2
   xvfb xauth poppler-utils
   openbox x11-utils xdotool pulseaudio pulseaudio-utils sox

@@ -13,9 +13,7 @@ ClientAreaPlacement ClientAreaPlacement::fitting(QSize area, QSize design) {
   return {scale, QPointF(left, 0)};
 }
 
-QTransform ClientAreaPlacement::transform() const {
-  return QTransform(scale_, 0, 0, scale_, offset_.x(), offset_.y());
-}
+QTransform ClientAreaPlacement::transform() const { return QTransform(scale_, 0, 0, scale_, offset_.x(), offset_.y()); }
 
 QPointF ClientAreaPlacement::toClient(QPointF design) const { return design * scale_ + offset_; }
 

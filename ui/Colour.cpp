@@ -6,7 +6,7 @@ namespace {
 // screens whatever its theme.
 QColor systemColour(int index) {
   switch (index) {
-    case 5:   // window background
+    case 5:  // window background
       return QColor(255, 255, 255);
     case 15:  // button face
       return QColor(192, 192, 192);
@@ -16,8 +16,7 @@ QColor systemColour(int index) {
       return QColor(255, 255, 255);
     case 8:   // window text
     case 18:  // button text
-    default:
-      return QColor(0, 0, 0);
+    default: return QColor(0, 0, 0);
   }
 }
 

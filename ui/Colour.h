@@ -16,8 +16,8 @@ struct OleColour {
 
 // The defaults used where a definition gives no colour.
 namespace SystemColour {
-inline constexpr OleColour ButtonFace{0x8000000Fu};   // backs of labels, buttons, frames
-inline constexpr OleColour WindowText{0x80000008u};   // captions and lines
+inline constexpr OleColour ButtonFace{0x8000000Fu};  // backs of labels, buttons, frames
+inline constexpr OleColour WindowText{0x80000008u};  // captions and lines
 inline constexpr OleColour ButtonText{0x80000012u};
 }  // namespace SystemColour
 

@@ -85,8 +85,7 @@ void ScreenCheckBox::paintModel(QPainter& painter) const {
   painter.restore();
 }
 
-FrameWidget::FrameWidget(EventSink& events, QWidget* parent, QString caption, QColor captionColour,
-                         QFont font)
+FrameWidget::FrameWidget(EventSink& events, QWidget* parent, QString caption, QColor captionColour, QFont font)
     : PaintedLayer(events, parent),
       caption_(std::move(caption)),
       captionColour_(std::move(captionColour)),

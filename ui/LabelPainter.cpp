@@ -73,8 +73,7 @@ void drawLabel(QPainter& painter, const QRect& rect, const LabelLook& look, cons
   for (const QString& line : wrapCaption(caption, metrics, textArea.width())) {
     if (top >= textArea.bottom() + 1) break;  // cut off at the bottom edge
     const QRect lineRect(textArea.left(), top, textArea.width(), lineHeight);
-    const Qt::Alignment align =
-        (look.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    const Qt::Alignment align = (look.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
     QString shown = line;
     while (shown.endsWith(u' ')) shown.chop(1);
     painter.drawText(lineRect, align | Qt::TextSingleLine, shown);

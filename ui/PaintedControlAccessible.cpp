@@ -6,8 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-PaintedControlAccessible::PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control,
-                                                   QWidget* stop)
+PaintedControlAccessible::PaintedControlAccessible(PaintedLayer* layer, const PaintedControl& control, QWidget* stop)
     : layer_(layer), stop_(stop), control_(control) {}
 
 QWindow* PaintedControlAccessible::window() const { return layer_ ? layer_->window()->windowHandle() : nullptr; }
@@ -40,13 +39,11 @@ QString PaintedControlAccessible::text(QAccessible::Text kind) const {
   if (!layer_) return {};
   const bool label = control_.definition->kind == ControlKind::Label;
   switch (kind) {
-    case QAccessible::Name:
-      return label ? control_.caption : control_.description;
+    case QAccessible::Name: return label ? control_.caption : control_.description;
     case QAccessible::Description:
       // A chart is told by its words; a page's words are its text.
       return role() == QAccessible::Chart ? pictureWords().text : QString();
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -12,8 +12,8 @@
 
 #include <QAccessibleInterface>
 #include <QPointer>
-#include <QWidget>
 #include <QRectF>
+#include <QWidget>
 
 #include <vector>
 

@@ -28,9 +28,7 @@ void PaintedLayer::setLayerCursor(std::optional<QCursor> cursor) {
   setCursor(layerCursor_.value_or(QCursor(Qt::ArrowCursor)));
 }
 
-PaintedControl& PaintedLayer::add(PaintedControl control) {
-  return controls_.emplace_back(std::move(control));
-}
+PaintedControl& PaintedLayer::add(PaintedControl control) { return controls_.emplace_back(std::move(control)); }
 
 PaintedControl* PaintedLayer::find(std::string_view name) {
   for (PaintedControl& control : controls_) {
@@ -122,9 +120,7 @@ void PaintedLayer::paintModel(QPainter& painter) const {
     const PaintedControl& control = *it;
     if (!control.visible) continue;
     switch (control.definition->kind) {
-      case ControlKind::Label:
-        drawLabel(painter, control.rect, control.look, control.caption);
-        break;
+      case ControlKind::Label: drawLabel(painter, control.rect, control.look, control.caption); break;
       case ControlKind::Image:
         if (control.picture) control.picture->draw(painter, control.rect.topLeft());
         break;
@@ -135,8 +131,7 @@ void PaintedLayer::paintModel(QPainter& painter) const {
                          QPoint(twipsToPixels(line.lineEnd.x), twipsToPixels(line.lineEnd.y)));
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   if (const PaintedControl* link = focusedLink()) paintFocusMark(painter, *link);

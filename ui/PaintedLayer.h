@@ -34,12 +34,12 @@ struct PaintedControl {
   const ControlDef* definition = nullptr;
   QRect rect;  // pixels, in the layer
   bool visible = true;
-  LabelLook look;          // labels
-  QString caption;         // labels; load steps may change it
-  SharedPicture picture;   // images
-  QColor lineColour;       // lines
+  LabelLook look;                 // labels
+  QString caption;                // labels; load steps may change it
+  SharedPicture picture;          // images
+  QColor lineColour;              // lines
   std::optional<QCursor> cursor;  // only where MousePointer is 99 with a MouseIcon
-  QString description;     // images: what the picture shows, in Italian
+  QString description;            // images: what the picture shows, in Italian
 
   bool isLink() const { return visible && static_cast<bool>(definition->handler); }
 };

@@ -84,7 +84,8 @@ namespace {
 QAccessibleInterface* screenAccessibleFactory(const QString&, QObject* object) {
   if (auto* layer = qobject_cast<PaintedLayer*>(object)) return new PaintedLayerAccessible(layer);
   if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new PictureBoxAccessible(box);
-  if (auto* stop = qobject_cast<LinkStop*>(object)) return new PaintedControlAccessible(&stop->layer(), stop->link(), stop);
+  if (auto* stop = qobject_cast<LinkStop*>(object))
+    return new PaintedControlAccessible(&stop->layer(), stop->link(), stop);
   return nullptr;
 }
 
@@ -109,7 +110,6 @@ void announce(PaintedLayer& layer, const PaintedControl& control, QAccessible::E
 }
 
 }  // namespace
-
 
 void announceNameChange(PaintedLayer& layer, const PaintedControl& label) {
   announce(layer, label, QAccessible::NameChanged);

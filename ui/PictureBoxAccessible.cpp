@@ -26,6 +26,7 @@ QRect PictureBoxAccessible::characterRect(int offset) const {
   if (places_.empty()) places_ = placesInReadingText(words_.text, drawnCharacters(*box->picture()));
   if (offset < 0 || offset >= static_cast<int>(places_.size())) return {};
   // The picture lies at the inside's top-left, within the sunken border.
-  const QPoint inside = box->designGeometry().topLeft() + QPoint(PictureBoxWidget::kBorderWidth, PictureBoxWidget::kBorderWidth);
+  const QPoint inside =
+      box->designGeometry().topLeft() + QPoint(PictureBoxWidget::kBorderWidth, PictureBoxWidget::kBorderWidth);
   return layer->toGlobal(places_[static_cast<std::size_t>(offset)].translated(inside).toAlignedRect());
 }

@@ -24,6 +24,6 @@ class PictureBoxAccessible final : public QAccessibleWidget, public ReadOnlyText
   QRect characterRect(int offset) const override;
 
  private:
-  PictureWords words_;  // a picture box never changes its picture
+  PictureWords words_;                  // a picture box never changes its picture
   mutable std::vector<QRectF> places_;  // found on first use
 };

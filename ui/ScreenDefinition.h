@@ -18,7 +18,7 @@
 
 enum class ControlKind {
   Button,
-  Label,        // a link label is a label with a custom pointer and a handler
+  Label,  // a link label is a label with a custom pointer and a handler
   Image,
   Line,
   Frame,
@@ -39,7 +39,7 @@ struct ControlDef {
   std::string_view name{};
   int index = kNotInArray;  // member index within a control array
 
-  TwipsPoint at{};       // left, top; a line's first end point X1,Y1
+  TwipsPoint at{};  // left, top; a line's first end point X1,Y1
   TwipsSize size{};
   TwipsPoint lineEnd{};  // a line's second end point X2,Y2
 
@@ -61,8 +61,8 @@ struct ControlDef {
   // The item "<screen>.<control>.MouseIcon" holds the control's cursor.
   bool hasMouseIcon = false;
 
-  int value = 0;       // check box: 0 unticked, 1 ticked
-  int intervalMs = 0;  // timer
+  int value = 0;              // check box: 0 unticked, 1 ticked
+  int intervalMs = 0;         // timer
   int tabIndex = kNoTabStop;  // keyboard order of focusable controls
 
   std::span<const ControlDef> children{};  // a frame's controls, a menu's items
@@ -84,7 +84,7 @@ struct ScreenDefinition {
   bool hasBackgroundPicture = false;  // item "<screen>.Picture"
   bool customPointer = false;         // MousePointer 99 over the whole screen
   bool hasMouseIcon = false;          // item "<screen>.MouseIcon"
-  std::optional<DesignFont> font{};       // screen font for controls that give none
+  std::optional<DesignFont> font{};   // screen font for controls that give none
 
   std::span<const ControlDef> controls{};
   std::span<const ControlDef> menu{};  // top-level menu items with their children

@@ -21,9 +21,7 @@
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QRect pixelRect(const ControlDef& control) {
   return {twipsToPixels(control.at.x), twipsToPixels(control.at.y), twipsToPixels(control.size.width),
@@ -51,8 +49,7 @@ void paintWithColours(QWidget& widget, const QColor& back, const QColor& fore) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibrary& pictures,
-                           EventSink& events)
+ScreenWindow::ScreenWindow(const ScreenDefinition& definition, const PictureLibrary& pictures, EventSink& events)
     : definition_(definition), pictures_(pictures), events_(events) {
   installScreenAccessibility();
   const std::string name(screenName(definition.id));
@@ -129,9 +126,7 @@ void ScreenWindow::buildControls(std::span<const ControlDef> controls, PaintedLa
     switch (control.kind) {
       case ControlKind::Label:
       case ControlKind::Image:
-      case ControlKind::Line:
-        buildPainted(control, container);
-        break;
+      case ControlKind::Line: buildPainted(control, container); break;
       case ControlKind::Timer: {
         auto* timer = new QTimer(this);
         timer->setInterval(control.intervalMs);
@@ -142,11 +137,8 @@ void ScreenWindow::buildControls(std::span<const ControlDef> controls, PaintedLa
         break;
       }
       case ControlKind::MediaPlayer:  // never visible: the anthem player's handle
-      case ControlKind::MenuItem:
-        break;
-      default:
-        buildWindowed(control, container);
-        break;
+      case ControlKind::MenuItem: break;
+      default: buildWindowed(control, container); break;
     }
   }
 }
@@ -181,7 +173,7 @@ void ScreenWindow::buildWindowed(const ControlDef& control, PaintedLayer& contai
     case ControlKind::Button: {
       auto* button = new ScreenButton(fromUtf8(control.caption), &container);
       paintWithColours(*button, toQColor(SystemColour::ButtonFace), toQColor(SystemColour::ButtonText));
-          connect(button, &QPushButton::clicked, this, [this, &control] {
+      connect(button, &QPushButton::clicked, this, [this, &control] {
         if (control.handler) events_.deliver(control.handler, control.index);
       });
       widget = button;
@@ -211,8 +203,7 @@ void ScreenWindow::buildWindowed(const ControlDef& control, PaintedLayer& contai
                                     control.hasPicture ? pictures_.picture(itemName(control, "Picture")) : nullptr);
       widget->setAccessibleName(pictures_.description(itemName(control, "Picture")));
       break;
-    default:
-      return;
+    default: return;
   }
   widget->setObjectName(fromUtf8(control.name));
   dynamic_cast<ModelPainted&>(*widget).setDesignGeometry(pixelRect(control));

@@ -12,12 +12,11 @@
 
 namespace {
 
-MediaError bitmapError(const std::string& what) {
-  return MediaError{"BMP: " + what};
-}
+MediaError bitmapError(const std::string& what) { return MediaError{"BMP: " + what}; }
 
 bool isSupportedInfoHeaderSize(std::uint32_t size) {
-  return size == gdi::BitmapInfoHeader::kSize || size == gdi::BitmapInfoHeader::kV4Size || size == gdi::BitmapInfoHeader::kV5Size;
+  return size == gdi::BitmapInfoHeader::kSize || size == gdi::BitmapInfoHeader::kV4Size ||
+         size == gdi::BitmapInfoHeader::kV5Size;
 }
 
 std::optional<MediaError> checkFormat(const gdi::BitmapInfoHeader& info) {

@@ -57,9 +57,7 @@ QImage scaledCopy(const QImage& image, QSize size) {
 
 }  // namespace
 
-QSize BitmapPicture::naturalSizeTwips() const {
-  return size_ * kTwipsPerPixel;
-}
+QSize BitmapPicture::naturalSizeTwips() const { return size_ * kTwipsPerPixel; }
 
 const QImage& BitmapPicture::image() const {
   if (image_.isNull() && !lastingFile_.empty()) {

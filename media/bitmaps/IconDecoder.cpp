@@ -7,9 +7,7 @@
 
 namespace {
 
-const char* qtFormat(IconFileType type) {
-  return type == IconFileType::Cursor ? "cur" : "ico";
-}
+const char* qtFormat(IconFileType type) { return type == IconFileType::Cursor ? "cur" : "ico"; }
 
 MediaResult<IconImage> decodeEntry(std::span<const std::byte> file, const IconDirectory& directory, std::size_t index) {
   auto image = readWithQt(file, qtFormat(directory.type), static_cast<int>(index));

@@ -9,9 +9,7 @@
 
 namespace {
 
-const char* typeName(IconFileType type) {
-  return type == IconFileType::Cursor ? "CUR" : "ICO";
-}
+const char* typeName(IconFileType type) { return type == IconFileType::Cursor ? "CUR" : "ICO"; }
 
 IconDir readIconDir(ByteReader& reader) {
   IconDir dir;
@@ -41,9 +39,7 @@ bool startsWithPngSignature(std::span<const std::byte> image) {
                     [](unsigned char want, std::byte have) { return static_cast<std::byte>(want) == have; });
 }
 
-bool isIconBitCount(std::uint16_t bits) {
-  return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
-}
+bool isIconBitCount(std::uint16_t bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
 
 // The image's BITMAPINFOHEADER: its height counts the colour rows and the
 // mask rows together, so it is twice the entry's height. Qt's reader takes

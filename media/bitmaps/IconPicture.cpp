@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-QSize IconPicture::naturalSizeTwips() const {
-  return {kSidePixels * kTwipsPerPixel, kSidePixels * kTwipsPerPixel};
-}
+QSize IconPicture::naturalSizeTwips() const { return {kSidePixels * kTwipsPerPixel, kSidePixels * kTwipsPerPixel}; }
 
 void IconPicture::draw(QPainter& painter, QPoint topLeft) const {
   painter.drawImage(QRect(topLeft, QSize(kSidePixels, kSidePixels)), image_);

@@ -19,9 +19,7 @@ inline constexpr std::array<QRgb, 16> kVgaPalette = {
 int nearestVgaIndex(QRgb colour);
 
 // A pixel below half opacity is transparent.
-constexpr bool isTransparent(QRgb pixel) {
-  return qAlpha(pixel) < 128;
-}
+constexpr bool isTransparent(QRgb pixel) { return qAlpha(pixel) < 128; }
 
 // The image as the icon writer stores it: ARGB32, every opaque pixel moved to
 // its nearest palette colour, every transparent one (alpha < 128) fully

@@ -22,9 +22,9 @@ namespace emf {
 // --- Objects a file creates into its handle table ---------------------------
 
 struct LogicalPen {
-  std::uint32_t style = 0;       // PS_* line style, end cap, join and type bits
-  double width = 0;              // logical units, unless cosmetic
-  bool cosmetic = false;         // one device pixel wide whatever the mapping
+  std::uint32_t style = 0;  // PS_* line style, end cap, join and type bits
+  double width = 0;         // logical units, unless cosmetic
+  bool cosmetic = false;    // one device pixel wide whatever the mapping
   QColor color{Qt::black};
   std::vector<double> userDashes;  // PS_USERSTYLE entries, logical units
 };
@@ -196,9 +196,9 @@ struct DrawText {
 struct DrawBitmap {
   std::int32_t destX = 0, destY = 0, destWidth = 0, destHeight = 0;
   std::int32_t srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;  // image pixels, top-down
-  std::uint32_t rop = 0;  // ternary raster operation
-  QImage image;           // null for pattern-only operations; prepared for `rop`
-  std::optional<std::uint8_t> constantAlpha;  // EMR_ALPHABLEND
+  std::uint32_t rop = 0;                                         // ternary raster operation
+  QImage image;                                                  // null for pattern-only operations; prepared for `rop`
+  std::optional<std::uint8_t> constantAlpha;                     // EMR_ALPHABLEND
 };
 
 using Command = std::variant<SetDcValue, SetDcColour, SetDcPoint, ScaleExtent, ChangeWorldTransform, MoveTo, LineTo,

@@ -13,8 +13,8 @@ constexpr std::int64_t kMaxFrameCoordinate = std::int64_t{1} << 28;
 constexpr double kFallbackPixelsPerMillimetre = 96.0 / 25.4;
 
 bool frameInRange(const RectL& frame) {
-  for (const std::int64_t v : {std::int64_t{frame.left}, std::int64_t{frame.top}, std::int64_t{frame.right},
-                               std::int64_t{frame.bottom}}) {
+  for (const std::int64_t v :
+       {std::int64_t{frame.left}, std::int64_t{frame.top}, std::int64_t{frame.right}, std::int64_t{frame.bottom}}) {
     if (std::llabs(v) > kMaxFrameCoordinate) return false;
   }
   return frame.right > frame.left && frame.bottom > frame.top;

@@ -2,11 +2,11 @@
 // TransparentBlt share one layout; StretchDIBits and SetDIBitsToDevice
 // have their own.
 
+#include "media/emf/EmfRasterOps.h"
+#include "media/emf/EmfRecordParsers.h"
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/GdiConstants.h"
 #include "media/gdi/RasterOp.h"
-#include "media/emf/EmfRasterOps.h"
-#include "media/emf/EmfRecordParsers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,7 +37,7 @@ BitmapLocation readBitmapLocation(ByteReader& in) {
 }
 
 MediaResult<gdi::DecodedDib> readRecordBitmap(const RecordInput& in, CommandSink& out, const BitmapLocation& location,
-                                     std::uint32_t usage, bool keepAlpha) {
+                                              std::uint32_t usage, bool keepAlpha) {
   const auto info = in.slice(location.offBmi, location.cbBmi);
   const auto bits = in.slice(location.offBits, location.cbBits);
   if (!info || !bits) return MediaError{"bitmap runs past the record's end"};

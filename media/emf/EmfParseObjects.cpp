@@ -1,10 +1,10 @@
 // Parsers for the records that create, select and delete GDI objects.
 
+#include "media/emf/EmfLimits.h"
+#include "media/emf/EmfRecordParsers.h"
 #include "media/gdi/BitmapInfoHeader.h"
 #include "media/gdi/GdiConstants.h"
 #include "media/gdi/MonoPattern.h"
-#include "media/emf/EmfLimits.h"
-#include "media/emf/EmfRecordParsers.h"
 
 #include <cstdlib>
 

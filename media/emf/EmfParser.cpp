@@ -173,8 +173,7 @@ std::optional<std::span<const std::byte>> RecordInput::slice(std::uint64_t offse
   return record_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
 }
 
-CommandSink::CommandSink(EmfDocument& document)
-    : document_(document), bitmapPixelsLeft_(kMaxDocumentBitmapPixels) {}
+CommandSink::CommandSink(EmfDocument& document) : document_(document), bitmapPixelsLeft_(kMaxDocumentBitmapPixels) {}
 
 bool CommandSink::takeBitmapPixels(std::int64_t pixels) {
   if (pixels < 0) return true;  // a nonsensical size: the decoder refuses it

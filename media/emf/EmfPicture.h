@@ -7,7 +7,6 @@
 
 #include <QRectF>
 
-
 class EmfPicture final : public Picture {
  public:
   explicit EmfPicture(emf::EmfDocument document);

@@ -169,9 +169,7 @@ void EmfPlayer::operator()(const ChangeWorldTransform& command) {
   mappingChanged();
 }
 
-void EmfPlayer::operator()(const CreateObject& command) {
-  objects_.put(command.index, command.object);
-}
+void EmfPlayer::operator()(const CreateObject& command) { objects_.put(command.index, command.object); }
 
 void EmfPlayer::operator()(const SelectObject& command) {
   std::optional<GdiObject> object = stockObject(command.handle);
@@ -184,9 +182,7 @@ void EmfPlayer::operator()(const SelectObject& command) {
   if (const auto* font = std::get_if<LogicalFont>(&*object)) dc_.font = *font;
 }
 
-void EmfPlayer::operator()(const DeleteObject& command) {
-  objects_.remove(command.index);
-}
+void EmfPlayer::operator()(const DeleteObject& command) { objects_.remove(command.index); }
 
 void EmfPlayer::operator()(const SaveDc&) {
   if (saved_.size() < gdi::kMaxSavedStates) saved_.push_back(dc_);

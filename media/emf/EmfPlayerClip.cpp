@@ -46,7 +46,9 @@ QRegion unionOf(const std::vector<RectL>& rects, std::size_t first, std::size_t 
   return unionOf(rects, first, middle) | unionOf(rects, middle, last);
 }
 
-QRegion regionOf(const std::vector<RectL>& rects) { return rects.empty() ? QRegion() : unionOf(rects, 0, rects.size()); }
+QRegion regionOf(const std::vector<RectL>& rects) {
+  return rects.empty() ? QRegion() : unionOf(rects, 0, rects.size());
+}
 
 QRegion simplified(QRegion region) {
   return region.rectCount() > gdi::kMaxClipRects ? QRegion(region.boundingRect()) : region;

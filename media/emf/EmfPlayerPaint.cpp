@@ -6,8 +6,8 @@
 
 #include "media/gdi/HatchStyle.h"
 #include "media/gdi/MonoPattern.h"
-#include "media/gdi/PlayerLimits.h"
 #include "media/gdi/PenDashes.h"
+#include "media/gdi/PlayerLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,8 @@ std::optional<QPen> EmfPlayer::qtPen() const {
   if (style == gdi::PS_USERSTYLE) {
     for (const double entry : logical.userDashes) dashes.push_back((geometric ? entry * scale : entry) / width);
   }
-  if (const QList<qreal> pattern = gdi::usableDashes(std::move(dashes)); !pattern.isEmpty()) pen.setDashPattern(pattern);
+  if (const QList<qreal> pattern = gdi::usableDashes(std::move(dashes)); !pattern.isEmpty())
+    pen.setDashPattern(pattern);
   return pen;
 }
 
@@ -73,7 +74,8 @@ std::optional<QBrush> EmfPlayer::qtBrush(const LogicalBrush& brush) const {
     case gdi::BS_DIBPATTERN:
     case gdi::BS_DIBPATTERNPT:
       if (brush.pattern.isNull()) return QBrush(colour);
-      if (brush.monochrome) return QBrush(gdi::colouredMonoPattern(brush.pattern, dc_.textColour, dc_.backgroundColour));
+      if (brush.monochrome)
+        return QBrush(gdi::colouredMonoPattern(brush.pattern, dc_.textColour, dc_.backgroundColour));
       return QBrush(brush.pattern);
     default: return QBrush(colour);
   }

@@ -84,9 +84,9 @@ QPainterPath EmfPlayer::boxPath(BoxShape shape, const RectL& box) const {
 QPainterPath EmfPlayer::arcPath(const DrawArc& arc) const {
   // Angles are taken on the device, where GDI measures its arc direction.
   const bool aligned = axisAligned();
-  const QRectF box = aligned ? deviceBox(arc.box)
-                             : QRectF(QPointF(arc.box.left, arc.box.top), QPointF(arc.box.right, arc.box.bottom))
-                                   .normalized();
+  const QRectF box =
+      aligned ? deviceBox(arc.box)
+              : QRectF(QPointF(arc.box.left, arc.box.top), QPointF(arc.box.right, arc.box.bottom)).normalized();
   if (box.width() <= 0 || box.height() <= 0) return {};
   const auto place = [&](QPointF logical) { return aligned ? toDevice(logical) : logical; };
   const double start = ellipseAngle(box, place(arc.start));

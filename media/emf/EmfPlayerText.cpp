@@ -59,7 +59,8 @@ void EmfPlayer::drawGlyphs(const DrawText& command) {
                                  targetScale > 0 ? kMaxTextPixels / targetScale : 0);
   if (!layout) return;
   const QFontMetricsF metrics(layout->font);
-  const QPointF offset = gdi::textAlignOffset(dc_.textAlign, QPointF(layout->advance, 0), metrics.ascent(), metrics.descent());
+  const QPointF offset =
+      gdi::textAlignOffset(dc_.textAlign, QPointF(layout->advance, 0), metrics.ascent(), metrics.descent());
 
   const bool updatePosition = (dc_.textAlign & gdi::TA_UPDATECP) != 0;
   const QPointF reference = updatePosition ? dc_.position : QPointF(command.reference);
@@ -72,9 +73,9 @@ void EmfPlayer::drawGlyphs(const DrawText& command) {
   painter_.setTransform(textToDevice * deviceToTarget_ * base_);
 
   if (dc_.bkMode == gdi::OPAQUE) {
-    painter_.fillRect(QRectF(offset.x(), offset.y() - metrics.ascent(), layout->advance,
-                             metrics.ascent() + metrics.descent()),
-                      dc_.backgroundColour);
+    painter_.fillRect(
+        QRectF(offset.x(), offset.y() - metrics.ascent(), layout->advance, metrics.ascent() + metrics.descent()),
+        dc_.backgroundColour);
   }
   if (glyphCacheCopes(painter_.transform(), layout->font.pixelSize())) {
     painter_.setFont(layout->font);

@@ -112,7 +112,7 @@ BitmapLocation readBitmapLocation(ByteReader& in);
 // Decodes the bitmap at `location`, which must lie inside the record and
 // fit the metafile's bitmap budget.
 MediaResult<gdi::DecodedDib> readRecordBitmap(const RecordInput& in, CommandSink& out, const BitmapLocation& location,
-                                     std::uint32_t usage, bool keepAlpha = false);
+                                              std::uint32_t usage, bool keepAlpha = false);
 
 // Reads `count` points (POINTL, or POINTS when `sixteenBit`) after checking
 // that they all lie before the reader's end.

@@ -1,7 +1,7 @@
 #include "media/emf/EmfTextLayout.h"
 
-#include "media/gdi/GdiConstants.h"
 #include "media/gdi/FontMapping.h"
+#include "media/gdi/GdiConstants.h"
 
 #include <QFontMetricsF>
 

@@ -68,7 +68,9 @@ void EmfWriter::begin(const emf::RectL& frame, QSize devicePixels, QSize deviceM
   endRecord();
 }
 
-void EmfWriter::setWindowExt(QSize extent) { pointRecord(type(RecordType::SetWindowExtEx), {extent.width(), extent.height()}); }
+void EmfWriter::setWindowExt(QSize extent) {
+  pointRecord(type(RecordType::SetWindowExtEx), {extent.width(), extent.height()});
+}
 void EmfWriter::setWindowOrg(QPoint origin) { pointRecord(type(RecordType::SetWindowOrgEx), origin); }
 void EmfWriter::setViewportOrg(QPoint origin) { pointRecord(type(RecordType::SetViewportOrgEx), origin); }
 
@@ -196,7 +198,9 @@ void EmfWriter::saveDC() {
   endRecord();
 }
 
-void EmfWriter::restoreDC(std::int32_t saved) { valueRecord(type(RecordType::RestoreDc), static_cast<std::uint32_t>(saved)); }
+void EmfWriter::restoreDC(std::int32_t saved) {
+  valueRecord(type(RecordType::RestoreDc), static_cast<std::uint32_t>(saved));
+}
 
 std::vector<std::byte> EmfWriter::finish() {
   beginRecord(type(RecordType::Eof));

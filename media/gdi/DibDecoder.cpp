@@ -176,9 +176,11 @@ void decodeRow(std::span<const std::byte> row, const DibLayout& layout, bool kee
 
 MediaResult<QImage> decodeUncompressed(const DibLayout& layout, std::span<const std::byte> bits, bool keepAlpha) {
   const int bitCount = layout.header.biBitCount;
-  const std::uint64_t stride = dibRowStride(static_cast<std::uint64_t>(layout.width), static_cast<std::uint64_t>(bitCount));
+  const std::uint64_t stride =
+      dibRowStride(static_cast<std::uint64_t>(layout.width), static_cast<std::uint64_t>(bitCount));
   // The last row's padding is often left out.
-  const std::uint64_t lastRow = (static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(bitCount) + 7) / 8;
+  const std::uint64_t lastRow =
+      (static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(bitCount) + 7) / 8;
   if (stride * static_cast<std::uint64_t>(layout.height - 1) + lastRow > bits.size()) {
     return MediaError{"bitmap bits too short"};
   }
@@ -211,8 +213,8 @@ MediaResult<QImage> decodeRle(const DibLayout& layout, std::span<const std::byte
 }
 
 MediaResult<QImage> decodeEmbeddedImage(const DibLayout& layout, std::span<const std::byte> bits) {
-  const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bits.data()),
-                                                  static_cast<qsizetype>(bits.size()));
+  const QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bits.data()), static_cast<qsizetype>(bits.size()));
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -259,8 +261,9 @@ std::size_t packedBitsOffset(const BitmapInfoHeader& h, std::uint32_t colorUsage
   std::uint64_t count = h.biClrUsed == 0 || h.biClrUsed > full ? full : h.biClrUsed;
   const bool uncompressed = h.biCompression == Compression::Rgb || h.biCompression == Compression::BitFields;
   const std::int64_t rows = h.biHeight < 0 ? -std::int64_t{h.biHeight} : h.biHeight;
-  const std::uint64_t pixelBytes =
-      uncompressed ? dibRowStride(static_cast<std::uint32_t>(h.biWidth), h.biBitCount) * static_cast<std::uint64_t>(rows) : 0;
+  const std::uint64_t pixelBytes = uncompressed ? dibRowStride(static_cast<std::uint32_t>(h.biWidth), h.biBitCount) *
+                                                      static_cast<std::uint64_t>(rows)
+                                                : 0;
   if (h.biClrUsed == 0 && uncompressed && headerBytes + count * entryBytes + pixelBytes > available &&
       headerBytes + pixelBytes <= available) {
     count = (available - headerBytes - pixelBytes) / entryBytes;

@@ -5,7 +5,8 @@ namespace gdi {
 namespace {
 
 std::uint32_t rowBytes(int width, int bitCount) {
-  return static_cast<std::uint32_t>(dibRowStride(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(bitCount)));
+  return static_cast<std::uint32_t>(
+      dibRowStride(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(bitCount)));
 }
 
 }  // namespace

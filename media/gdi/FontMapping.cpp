@@ -26,8 +26,9 @@ QString familyByKind(const QString& face, std::uint8_t pitchAndFamily) {
   if (family == kFamilyRoman) return QStringLiteral("Liberation Serif");
   if (family == kFamilyScript) return QStringLiteral("Z003");
   // Whole words: "Monotype" names a foundry, not a fixed pitch.
-  static const QRegularExpression monoWords(QStringLiteral("\\b(Courier\\w*|Mono|Monospaced?|Console|Terminal|Fixed\\w*)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression monoWords(
+      QStringLiteral("\\b(Courier\\w*|Mono|Monospaced?|Console|Terminal|Fixed\\w*)\\b"),
+      QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression sansWords(QStringLiteral("\\bSans"), QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression serifWords(
       QStringLiteral("\\b(Times|Roman|Serif|Garamond|Bookman|Georgia|Century|Palatino|Book Antiqua|Cambria)"),
@@ -42,7 +43,8 @@ QString familyByKind(const QString& face, std::uint8_t pitchAndFamily) {
 
 QString installedFamily(const QString& face, std::uint8_t pitchAndFamily) {
   const QByteArray utf8 = face.toUtf8();
-  const std::string_view chosen = substituteFace(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  const std::string_view chosen =
+      substituteFace(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   if (chosen == substituteFace(std::string_view{})) {
     if (QString byKind = familyByKind(face, pitchAndFamily); !byKind.isEmpty()) return byKind;
   }
@@ -67,8 +69,8 @@ double emPixelsForHeight(std::int32_t lfHeight, double scale, const QFont& face)
 }
 
 double weightedAverageCharWidth(const QFontMetricsF& metrics) {
-  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                       56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
   double sum = 0;
   for (int i = 0; i < 26; ++i) sum += kWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
   sum += kWeights[26] * metrics.horizontalAdvance(QChar(u' '));

@@ -11,22 +11,22 @@ using Paint = RasterPlan::Paint;
 // Every binary operation that reads the destination, as the raster surface
 // performs it. Indexed by truth table.
 constexpr std::array<QPainter::CompositionMode, 16> kCompositeModes{{
-    QPainter::RasterOp_ClearDestination,              // 0x0: 0 (not used: Black)
-    QPainter::RasterOp_NotSourceAndNotDestination,    // 0x1: ~(S|D)
-    QPainter::RasterOp_NotSourceAndDestination,       // 0x2: ~S & D
-    QPainter::CompositionMode_SourceOver,             // 0x3: ~S (not used: InvertedSource)
-    QPainter::RasterOp_SourceAndNotDestination,       // 0x4: S & ~D
-    QPainter::RasterOp_NotDestination,                // 0x5: ~D
-    QPainter::RasterOp_SourceXorDestination,          // 0x6: S ^ D
-    QPainter::RasterOp_NotSourceOrNotDestination,     // 0x7: ~(S&D)
-    QPainter::RasterOp_SourceAndDestination,          // 0x8: S & D
-    QPainter::RasterOp_NotSourceXorDestination,       // 0x9: ~(S^D)
-    QPainter::CompositionMode_DestinationOver,        // 0xA: D (not used: Nothing)
-    QPainter::RasterOp_NotSourceOrDestination,        // 0xB: ~S | D
-    QPainter::CompositionMode_SourceOver,             // 0xC: S (not used: Source)
-    QPainter::RasterOp_SourceOrNotDestination,        // 0xD: S | ~D
-    QPainter::RasterOp_SourceOrDestination,           // 0xE: S | D
-    QPainter::RasterOp_SetDestination,                // 0xF: 1 (not used: White)
+    QPainter::RasterOp_ClearDestination,            // 0x0: 0 (not used: Black)
+    QPainter::RasterOp_NotSourceAndNotDestination,  // 0x1: ~(S|D)
+    QPainter::RasterOp_NotSourceAndDestination,     // 0x2: ~S & D
+    QPainter::CompositionMode_SourceOver,           // 0x3: ~S (not used: InvertedSource)
+    QPainter::RasterOp_SourceAndNotDestination,     // 0x4: S & ~D
+    QPainter::RasterOp_NotDestination,              // 0x5: ~D
+    QPainter::RasterOp_SourceXorDestination,        // 0x6: S ^ D
+    QPainter::RasterOp_NotSourceOrNotDestination,   // 0x7: ~(S&D)
+    QPainter::RasterOp_SourceAndDestination,        // 0x8: S & D
+    QPainter::RasterOp_NotSourceXorDestination,     // 0x9: ~(S^D)
+    QPainter::CompositionMode_DestinationOver,      // 0xA: D (not used: Nothing)
+    QPainter::RasterOp_NotSourceOrDestination,      // 0xB: ~S | D
+    QPainter::CompositionMode_SourceOver,           // 0xC: S (not used: Source)
+    QPainter::RasterOp_SourceOrNotDestination,      // 0xD: S | ~D
+    QPainter::RasterOp_SourceOrDestination,         // 0xE: S | D
+    QPainter::RasterOp_SetDestination,              // 0xF: 1 (not used: White)
 }};
 
 // Without raster operations: ANDing keeps what lies under white, ORing and

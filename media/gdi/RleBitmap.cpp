@@ -43,7 +43,8 @@ std::vector<std::uint8_t> expandRle(std::span<const std::byte> bits, int width, 
     } else {  // absolute run of `code` pixels
       const std::size_t bytes = rle4 ? (code + 1u) / 2 : code;
       if (bytes > bits.size() - pos) break;
-      for (int i = 0; i < code; ++i) put(nibbleOrByte(byteAt(bits, pos + static_cast<std::size_t>(rle4 ? i / 2 : i)), i, rle4));
+      for (int i = 0; i < code; ++i)
+        put(nibbleOrByte(byteAt(bits, pos + static_cast<std::size_t>(rle4 ? i / 2 : i)), i, rle4));
       pos += bytes + (bytes % 2);  // absolute runs are padded to 16 bits
     }
   }

@@ -19,16 +19,11 @@ MediaResult<SharedPicture> decodeItemPicture(std::span<const std::byte> fileImag
   const auto kind = detectItemKind(fileImage);
   if (!kind) return kind.error();
   switch (kind.value()) {
-    case ItemKind::Bitmap:
-      return decodeBitmap(fileImage);
-    case ItemKind::PlaceableMetafile:
-      return decodePlaceableWmf(fileImage);
-    case ItemKind::EnhancedMetafile:
-      return decodeEmf(fileImage);
-    case ItemKind::Icon:
-      return decodeIconPicture(fileImage, IconFileType::Icon);
-    case ItemKind::Cursor:
-      return decodeIconPicture(fileImage, IconFileType::Cursor);
+    case ItemKind::Bitmap: return decodeBitmap(fileImage);
+    case ItemKind::PlaceableMetafile: return decodePlaceableWmf(fileImage);
+    case ItemKind::EnhancedMetafile: return decodeEmf(fileImage);
+    case ItemKind::Icon: return decodeIconPicture(fileImage, IconFileType::Icon);
+    case ItemKind::Cursor: return decodeIconPicture(fileImage, IconFileType::Cursor);
   }
   return MediaError{"unknown kind"};
 }

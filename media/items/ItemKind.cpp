@@ -46,16 +46,11 @@ MediaResult<ItemKind> detectItemKind(std::span<const std::byte> data) {
 
 std::string_view itemKindName(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Bitmap:
-      return "bitmap";
-    case ItemKind::PlaceableMetafile:
-      return "placeable metafile";
-    case ItemKind::EnhancedMetafile:
-      return "enhanced metafile";
-    case ItemKind::Icon:
-      return "icon";
-    case ItemKind::Cursor:
-      return "cursor";
+    case ItemKind::Bitmap: return "bitmap";
+    case ItemKind::PlaceableMetafile: return "placeable metafile";
+    case ItemKind::EnhancedMetafile: return "enhanced metafile";
+    case ItemKind::Icon: return "icon";
+    case ItemKind::Cursor: return "cursor";
   }
   return "unknown";
 }

@@ -50,15 +50,9 @@ FluidSynthSequencer::~FluidSynthSequencer() {
 
 void FluidSynthSequencer::command(MediaCommand command) {
   switch (command) {
-    case MediaCommand::Open:
-      open();
-      break;
-    case MediaCommand::Play:
-      play();
-      break;
-    case MediaCommand::Stop:
-      stop(kNotifyAborted);
-      break;
+    case MediaCommand::Open: open(); break;
+    case MediaCommand::Play: play(); break;
+    case MediaCommand::Stop: stop(kNotifyAborted); break;
     case MediaCommand::Prev:
       if (state_ == State::Stopped) stoppedAt_ = 0;  // back to the beginning
       break;
@@ -158,15 +152,11 @@ void FluidSynthSequencer::notifyLater(int code) {
 
 std::int32_t FluidSynthSequencer::mode() const {
   switch (state_) {
-    case State::Playing:
-      return kModePlaying;
-    case State::Opening:
-      return playWhenOpened_ ? kModePlaying : kModeStopped;
-    case State::Stopped:
-      return kModeStopped;
+    case State::Playing: return kModePlaying;
+    case State::Opening: return playWhenOpened_ ? kModePlaying : kModeStopped;
+    case State::Stopped: return kModeStopped;
     case State::Closed:
-    case State::NotReady:
-      break;
+    case State::NotReady: break;
   }
   return kModeNotReady;
 }

@@ -14,8 +14,7 @@ constexpr int kPeriodFrames = 4096;
 }  // namespace
 
 SilentOutput::SilentOutput(const FluidSynthLibrary& fluid, fluid_synth_t* synth, int sampleRate)
-    : fluid_(fluid),
-      synth_(synth), sampleRate_(sampleRate), thread_([this] { run(); }) {}
+    : fluid_(fluid), synth_(synth), sampleRate_(sampleRate), thread_([this] { run(); }) {}
 
 SilentOutput::~SilentOutput() {
   {

@@ -69,8 +69,7 @@ int dataBytesOfSystemStatus(std::uint8_t status) {
       return 1;
     case 0xF2:  // song position
       return 2;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -28,8 +28,8 @@ inline constexpr std::size_t kMaxMidiEvents = 250'000;
 struct MidiPiece {
   std::vector<std::byte> cleanFile;  // format 1 (or 2), one MTrk per track found
   std::uint16_t format = 0;
-  std::uint16_t division = 0;        // ticks per quarter note
-  std::uint32_t lengthTicks = 0;     // the end of the longest track
+  std::uint16_t division = 0;     // ticks per quarter note
+  std::uint32_t lengthTicks = 0;  // the end of the longest track
   int trackCount = 0;
   int noteCount = 0;
 };

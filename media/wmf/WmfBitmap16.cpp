@@ -23,7 +23,8 @@ MediaResult<QImage> readBitmap16(ByteReader& in) {
   const int bitsPixel = in.u8();
   if (!in.ok()) return MediaError{"bitmap header past the record's end"};
   if (width <= 0 || height <= 0 || widthBytes < 0) return MediaError{"bitmap without pixels"};
-  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitsPixel) > static_cast<std::uint64_t>(widthBytes) * 8) {
+  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitsPixel) >
+      static_cast<std::uint64_t>(widthBytes) * 8) {
     return MediaError{"bitmap rows shorter than the bitmap"};
   }
   if (static_cast<std::uint64_t>(widthBytes) * static_cast<std::uint64_t>(height) > in.remaining()) {

@@ -61,8 +61,7 @@ void drawStretched(QPainter& painter, const QRectF& dest, bool mirrorX, bool mir
 
 }  // namespace
 
-void paintPatBlt(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping,
-                 const PatBlt& blt) {
+void paintPatBlt(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping, const PatBlt& blt) {
   const QRectF dest = mapping.mapXywh(blt.dest);
   if (!dest.intersects(target.visible)) return;
   const gdi::RasterPlan plan = gdi::planFor(gdi::binaryOpForPattern(blt.rop), target.rasterOps);

@@ -11,8 +11,7 @@ namespace wmf {
 
 inline constexpr int kHalftoneStretchMode = 4;
 
-void paintPatBlt(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping,
-                 const PatBlt& blt);
+void paintPatBlt(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping, const PatBlt& blt);
 void paintBitmap(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping,
                  const BitmapBlt& blt);
 

@@ -135,11 +135,13 @@ DecodedText decodePrivateUse(std::span<const std::byte> bytes) {
 
 }  // namespace
 
-bool isSymbolEncodedFace(const QString& face) { return face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
+bool isSymbolEncodedFace(const QString& face) {
+  return face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
 
 bool isDingbatFace(const QString& face) {
-  static const QStringList dingbats{"Wingdings", "Wingdings 2", "Wingdings 3", "Webdings", "Marlett", "MT Extra",
-                                    "ZapfDingbats", "Monotype Sorts"};
+  static const QStringList dingbats{"Wingdings", "Wingdings 2", "Wingdings 3",  "Webdings",
+                                    "Marlett",   "MT Extra",    "ZapfDingbats", "Monotype Sorts"};
   return dingbats.contains(face, Qt::CaseInsensitive);
 }
 

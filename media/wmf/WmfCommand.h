@@ -43,6 +43,8 @@ struct FontValue {
 using SharedFont = std::shared_ptr<const FontValue>;
 
 // --- device-context state --------------------------------------------------
+// One command a line: most hold a value or two.
+// clang-format off
 
 struct SetWindowOrg { QPoint origin; };
 struct SetWindowExt { QSize extent; };
@@ -89,6 +91,7 @@ struct ArcShape {
   QPoint end;
 };
 struct SetPixel { QPoint point; QColor colour; };
+// clang-format on
 
 // ExtTextOut options.
 namespace TextOption {
@@ -125,12 +128,11 @@ struct BitmapBlt {
   std::uint32_t rop = 0;
 };
 
-using Command =
-    std::variant<SetWindowOrg, SetWindowExt, OffsetWindowOrg, ScaleWindowExt, SetMapMode, SaveDc, RestoreDc,
-                 SelectPen, SelectBrush, SelectFont, SetTextColor, SetBkColor, SetBkMode, SetTextAlign,
-                 SetPolyFillMode, SetRop2, SetStretchBltMode, SetTextCharExtra, IntersectClipRect,
-                 ExcludeClipRect, ResetClip, MoveTo, LineTo, Polyline, Polygon, PolyPolygon, Rectangle,
-                 RoundRect, Ellipse, ArcShape, SetPixel, TextRun, PatBlt, BitmapBlt>;
+using Command = std::variant<SetWindowOrg, SetWindowExt, OffsetWindowOrg, ScaleWindowExt, SetMapMode, SaveDc, RestoreDc,
+                             SelectPen, SelectBrush, SelectFont, SetTextColor, SetBkColor, SetBkMode, SetTextAlign,
+                             SetPolyFillMode, SetRop2, SetStretchBltMode, SetTextCharExtra, IntersectClipRect,
+                             ExcludeClipRect, ResetClip, MoveTo, LineTo, Polyline, Polygon, PolyPolygon, Rectangle,
+                             RoundRect, Ellipse, ArcShape, SetPixel, TextRun, PatBlt, BitmapBlt>;
 
 // The depth of the saved-state stack after RestoreDC(savedDc) from `depth`,
 // or nothing when the request names no saved state (GDI then ignores it).

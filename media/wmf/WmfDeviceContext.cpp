@@ -15,7 +15,9 @@ constexpr int kUnbounded = 10'000'000;
 
 // A rectangle on whole units, its edges rounded as GDI rounds them.
 QRect wholeUnits(const QRectF& area) {
-  const auto round = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1.0 * kUnbounded, 1.0 * kUnbounded)); };
+  const auto round = [](double v) {
+    return static_cast<int>(std::clamp(std::round(v), -1.0 * kUnbounded, 1.0 * kUnbounded));
+  };
   const QPoint topLeft(round(area.left()), round(area.top()));
   const QPoint bottomRight(round(area.right()), round(area.bottom()));
   return QRect(topLeft, bottomRight - QPoint(1, 1));
@@ -59,9 +61,7 @@ void ClipArea::exclude(const QRectF& area) {
   active = true;
 }
 
-DeviceContext::DeviceContext() {
-  brush.logBrush.colorRef = gdi::ColorRef{255, 255, 255, 0};
-}
+DeviceContext::DeviceContext() { brush.logBrush.colorRef = gdi::ColorRef{255, 255, 255, 0}; }
 
 void DeviceContextStack::save() {
   if (saved_.size() < gdi::kMaxSavedStates) saved_.push_back(current_);

@@ -5,9 +5,9 @@
 
 #include "media/wmf/WmfCommand.h"
 
-#include <QRegion>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QSizeF>
 
 #include <vector>
@@ -58,7 +58,7 @@ struct DeviceContext {
   QPointF windowOrigin;
   QSizeF windowExtent{1, 1};
   int mapMode = kAnisotropicMapMode;
-  PenObject pen;  // black, one pixel wide
+  PenObject pen;     // black, one pixel wide
   BrushValue brush;  // white
   SharedFont font;
   QColor textColour = Qt::black;

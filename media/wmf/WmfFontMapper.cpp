@@ -1,7 +1,7 @@
 #include "media/wmf/WmfFontMapper.h"
 
-#include "media/wmf/WmfCharset.h"
 #include "media/gdi/FontMapping.h"
+#include "media/wmf/WmfCharset.h"
 
 #include <QPaintDevice>
 

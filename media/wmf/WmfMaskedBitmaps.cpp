@@ -20,8 +20,7 @@ bool isMaskThenImage(const BitmapBlt& first, const BitmapBlt& second) {
 
 }  // namespace
 
-std::optional<QImage> fuseMaskAndImage(const QImage& mask, QRect maskSource, const QImage& image,
-                                       QRect imageSource) {
+std::optional<QImage> fuseMaskAndImage(const QImage& mask, QRect maskSource, const QImage& image, QRect imageSource) {
   QImage fused(maskSource.size(), QImage::Format_ARGB32_Premultiplied);
   if (fused.isNull()) return std::nullopt;
   const QImage maskPixels = mask.convertToFormat(QImage::Format_RGB32);

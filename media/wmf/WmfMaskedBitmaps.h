@@ -25,8 +25,7 @@ inline constexpr std::uint32_t kSrcCopy = 0x00CC0020;
 // or nothing when the pair is not a clean mask and picture: a mask pixel
 // that is neither black nor white, or a picture pixel that is not black
 // where the mask is white.
-std::optional<QImage> fuseMaskAndImage(const QImage& mask, QRect maskSource, const QImage& image,
-                                       QRect imageSource);
+std::optional<QImage> fuseMaskAndImage(const QImage& mask, QRect maskSource, const QImage& image, QRect imageSource);
 
 // Replaces every adjacent SRCAND-then-SRCPAINT pair on the same destination
 // that fuses cleanly by one SRCCOPY transfer of the fused picture.

@@ -9,8 +9,8 @@
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/LogFont.h"
 
-#include <QColor>
 #include <QByteArray>
+#include <QColor>
 
 #include <cstdint>
 

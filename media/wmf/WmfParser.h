@@ -14,9 +14,9 @@ namespace wmf {
 // What a malformed record (a size past the end of the data, fields past the
 // record's end, an unusable bitmap) does to the whole file.
 enum class MalformedRecords {
-  AreAnError,    // the file is rejected: for the program's own pictures
-  EndThePicture, // parsing stops there, what came before is kept, and the
-                 // document says why: for files from elsewhere
+  AreAnError,     // the file is rejected: for the program's own pictures
+  EndThePicture,  // parsing stops there, what came before is kept, and the
+                  // document says why: for files from elsewhere
 };
 
 // Parses a placeable or a plain metafile. Header faults are always errors.

@@ -1,10 +1,10 @@
 #include "media/wmf/WmfRecordParser.h"
 
-#include "media/wmf/WmfCharset.h"
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/GdiConstants.h"
 #include "media/gdi/PlayerLimits.h"
 #include "media/wmf/WmfBitmap16.h"
+#include "media/wmf/WmfCharset.h"
 #include "media/wmf/WmfRecords.h"
 
 #include <cstdlib>
@@ -56,8 +56,8 @@ MediaResult<QImage> decodePattern(const MetaDibCreatePatternBrush& record) {
     ByteReader in(record.target);
     return readBitmap16(in);
   }
-  auto dib = gdi::decodePackedDib(record.target, record.style == BrushStyle::Pattern ? gdi::DIB_RGB_COLORS
-                                                                                     : record.colorUsage);
+  auto dib = gdi::decodePackedDib(record.target,
+                                  record.style == BrushStyle::Pattern ? gdi::DIB_RGB_COLORS : record.colorUsage);
   if (!dib) return dib.error();
   return dib->image;
 }

@@ -83,8 +83,6 @@ enum class RecordType : std::uint16_t {
 
 // The parameter words of a bit-block transfer without a source bitmap: such
 // records are exactly (function >> 8) + 3 words long.
-constexpr std::uint32_t wordsWithoutBitmap(RecordType type) {
-  return (static_cast<std::uint32_t>(type) >> 8) + 3;
-}
+constexpr std::uint32_t wordsWithoutBitmap(RecordType type) { return (static_cast<std::uint32_t>(type) >> 8) + 3; }
 
 }  // namespace wmf

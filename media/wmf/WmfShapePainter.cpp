@@ -70,9 +70,7 @@ void recolour(QPen& pen, QBrush& brush, Paint paint) {
   if (brush.style() != Qt::NoBrush) brush.setColor(planColour(brush.color(), paint));
 }
 
-bool isHatched(const QBrush& brush) {
-  return brush.style() >= Qt::HorPattern && brush.style() <= Qt::DiagCrossPattern;
-}
+bool isHatched(const QBrush& brush) { return brush.style() >= Qt::HorPattern && brush.style() <= Qt::DiagCrossPattern; }
 
 // Draws one shape with the context's pen, brush (when `filled`) and draw
 // mode; `bounds` (painter coordinates) decides whether it can show at all.
@@ -153,7 +151,8 @@ QBrush qtBrush(const BrushValue& brush) {
   }
 }
 
-void paintLineTo(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping, const LineTo& line) {
+void paintLineTo(const PaintTarget& target, const DeviceContext& dc, const LogicalMapping& mapping,
+                 const LineTo& line) {
   const QLineF device(mapping.map(dc.currentPosition), mapping.map(line.point));
   const QRectF bounds = QRectF(device.p1(), device.p2()).normalized();
   paintShape(target, dc, mapping, false, bounds, [&](QPainter& painter) { painter.drawLine(device); });

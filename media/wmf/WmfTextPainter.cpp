@@ -94,8 +94,10 @@ void drawRun(const PaintTarget& target, const DeviceContext& dc, const DeviceFon
   painter.setFont(font.font);
   painter.setPen(dc.textColour);
   drawCharacters(painter, run, layout, offset, visibleInFrame, metrics);
-  if (font.underline) drawLine(painter, startX, endX, offset.y() + metrics.underlinePos(), metrics.lineWidth(), dc.textColour);
-  if (font.strikeOut) drawLine(painter, startX, endX, offset.y() - metrics.strikeOutPos(), metrics.lineWidth(), dc.textColour);
+  if (font.underline)
+    drawLine(painter, startX, endX, offset.y() + metrics.underlinePos(), metrics.lineWidth(), dc.textColour);
+  if (font.strikeOut)
+    drawLine(painter, startX, endX, offset.y() - metrics.strikeOutPos(), metrics.lineWidth(), dc.textColour);
 }
 
 }  // namespace
@@ -121,15 +123,16 @@ std::optional<QPointF> paintText(const PaintTarget& target, const DeviceContext&
     if (run.options & TextOption::Clipped) painter.setClipRect(rect, Qt::IntersectClip);
   }
   const bool placedByFile = !run.advances.empty() && run.advances.size() == run.characters.size();
-  const RunLayout layout =
-      placedByFile ? layoutFromFile(run, mapping) : layoutFromFont(run, dc, mapping, font.metrics);
+  const RunLayout layout = placedByFile ? layoutFromFile(run, mapping) : layoutFromFont(run, dc, mapping, font.metrics);
   if (font.visible && !run.characters.empty()) {
     QTransform frame;
     frame.translate(mapping.map(reference).x(), mapping.map(reference).y());
     frame.rotate(-font.escapementDegrees);
     painter.setTransform(frame, true);
     const QRectF visibleInFrame = frame.inverted().mapRect(target.visible);
-    drawRun(target, dc, font, run, layout, gdi::textAlignOffset(dc.textAlign, layout.end, font.metrics.ascent(), font.metrics.descent()), visibleInFrame);
+    drawRun(target, dc, font, run, layout,
+            gdi::textAlignOffset(dc.textAlign, layout.end, font.metrics.ascent(), font.metrics.descent()),
+            visibleInFrame);
   }
   painter.restore();
 

@@ -1,9 +1,9 @@
 #include "media/wmf/WmfWriter.h"
 
-#include "media/wmf/WmfCharset.h"
-#include "media/wmf/WmfCommand.h"
 #include "media/gdi/DibWriter.h"
 #include "media/gdi/GdiConstants.h"
+#include "media/wmf/WmfCharset.h"
+#include "media/wmf/WmfCommand.h"
 #include "media/wmf/WmfHeader.h"
 #include "media/wmf/WmfRecordType.h"
 
@@ -19,8 +19,8 @@ constexpr std::uint32_t kHeaderWords = kMetaHeaderBytes / 2;
 constexpr std::uint32_t kEofWords = 3;
 
 std::int16_t saturate(long long value) {
-  return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
-                                                         std::numeric_limits<std::int16_t>::max()));
+  return static_cast<std::int16_t>(
+      std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 // Y then X, as the point records store them.
@@ -171,7 +171,8 @@ void WmfWriter::extTextOut(QPoint at, const QByteArray& text, std::span<const st
   Record record(RecordType::ExtTextOut);
   ByteWriter& out = record.parameters();
   writePointYX(out, at);
-  const auto length = static_cast<std::int16_t>(std::min<qsizetype>(text.size(), std::numeric_limits<std::int16_t>::max()));
+  const auto length =
+      static_cast<std::int16_t>(std::min<qsizetype>(text.size(), std::numeric_limits<std::int16_t>::max()));
   out.i16le(length);
   const bool hasRect = (options & (TextOption::Opaque | TextOption::Clipped)) != 0;
   out.u16le(options);

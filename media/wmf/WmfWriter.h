@@ -66,11 +66,11 @@ class WmfWriter {
   // Text bytes in the selected font's character set; `dx` empty or exactly
   // one distance per byte (anything else is the caller's mistake, and no
   // spacing is written); `rect` with ETO_OPAQUE or ETO_CLIPPED in `options`.
-  void extTextOut(QPoint at, const QByteArray& text, std::span<const std::int16_t> dx = {},
-                  std::uint16_t options = 0, const std::optional<Rect>& rect = std::nullopt);
+  void extTextOut(QPoint at, const QByteArray& text, std::span<const std::int16_t> dx = {}, std::uint16_t options = 0,
+                  const std::optional<Rect>& rect = std::nullopt);
   // The same with `text` encoded in the selected font's character set.
-  void extTextOut(QPoint at, const QString& text, std::span<const std::int16_t> dx = {},
-                  std::uint16_t options = 0, const std::optional<Rect>& rect = std::nullopt);
+  void extTextOut(QPoint at, const QString& text, std::span<const std::int16_t> dx = {}, std::uint16_t options = 0,
+                  const std::optional<Rect>& rect = std::nullopt);
 
   // `rect`: x, y, width, height.
   void patBlt(const QRect& rect, std::uint32_t rasterOperation = RasterOperation::PatCopy);

@@ -169,23 +169,21 @@ Fault applyGround(ChartData& data, const QString& text) {
 }
 
 Fault applyLegend(ChartData& data, const QString& text) {
-  static const QHash<QString, LegendPlace> places{
-      {QStringLiteral("none"), LegendPlace::None},
-      {QStringLiteral("right"), LegendPlace::Right},
-      {QStringLiteral("bottom"), LegendPlace::Bottom}};
+  static const QHash<QString, LegendPlace> places{{QStringLiteral("none"), LegendPlace::None},
+                                                  {QStringLiteral("right"), LegendPlace::Right},
+                                                  {QStringLiteral("bottom"), LegendPlace::Bottom}};
   if (!places.contains(text)) return QStringLiteral("legend '%1' is not none, right or bottom").arg(text);
   data.legend = places.value(text);
   return std::nullopt;
 }
 
 Fault applySliceLabels(ChartData& data, const QString& text) {
-  static const QHash<QString, SliceLabels> kinds{
-      {QStringLiteral("none"), SliceLabels::None},
-      {QStringLiteral("name"), SliceLabels::Name},
-      {QStringLiteral("value"), SliceLabels::Value},
-      {QStringLiteral("percent"), SliceLabels::Percent},
-      {QStringLiteral("name+value"), SliceLabels::NameAndValue},
-      {QStringLiteral("name+percent"), SliceLabels::NameAndPercent}};
+  static const QHash<QString, SliceLabels> kinds{{QStringLiteral("none"), SliceLabels::None},
+                                                 {QStringLiteral("name"), SliceLabels::Name},
+                                                 {QStringLiteral("value"), SliceLabels::Value},
+                                                 {QStringLiteral("percent"), SliceLabels::Percent},
+                                                 {QStringLiteral("name+value"), SliceLabels::NameAndValue},
+                                                 {QStringLiteral("name+percent"), SliceLabels::NameAndPercent}};
   if (!kinds.contains(text)) {
     return QStringLiteral("slice-labels '%1' is not none, name, value, percent, name+value or name+percent").arg(text);
   }
@@ -291,7 +289,7 @@ const KeyRule* ruleFor(const QString& key) {
 // --- Whole-chart checks -----------------------------------------------------
 
 struct KeyLines {
-  QHash<QString, int> first;      // key -> line of its (only) occurrence
+  QHash<QString, int> first;     // key -> line of its (only) occurrence
   std::vector<int> seriesLines;  // line of each series, in order
 };
 
@@ -380,17 +378,20 @@ MediaResult<ChartData> parseChart(QStringView text, const QString& sourceName) {
     const QString line = rawLine.trimmed().toString();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    if (colon <= 0) return MediaError{located(sourceName, lineNumber, QStringLiteral("expected 'key: value'")).toStdString()};
+    if (colon <= 0)
+      return MediaError{located(sourceName, lineNumber, QStringLiteral("expected 'key: value'")).toStdString()};
     const QString key = line.left(colon).trimmed();
     const QString value = line.mid(colon + 1).trimmed();
     const KeyRule* rule = ruleFor(key);
     if (!rule) {
-      return MediaError{located(sourceName, lineNumber, QStringLiteral("'%1' is not a chart key").arg(key)).toStdString()};
+      return MediaError{
+          located(sourceName, lineNumber, QStringLiteral("'%1' is not a chart key").arg(key)).toStdString()};
     }
     if (!rule->repeatable && lines.first.contains(key)) {
-      return MediaError{located(sourceName, lineNumber,
-                                QStringLiteral("'%1' given again (first on line %2)").arg(key).arg(lines.first.value(key)))
-                            .toStdString()};
+      return MediaError{
+          located(sourceName, lineNumber,
+                  QStringLiteral("'%1' given again (first on line %2)").arg(key).arg(lines.first.value(key)))
+              .toStdString()};
     }
     if (auto fault = rule->apply(data, value)) return MediaError{located(sourceName, lineNumber, *fault).toStdString()};
     if (!lines.first.contains(key)) lines.first.insert(key, lineNumber);

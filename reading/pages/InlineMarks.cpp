@@ -47,7 +47,8 @@ class MarkReader {
     const qsizetype space = text_.indexOf(QLatin1Char(' '), position_);
     const QStringView word = space < 0 ? QStringView() : QStringView(text_).mid(position_ + 1, space - position_ - 1);
     const auto colour = parseColour(word);
-    if (!colour) return QStringLiteral("'{' at character %1 is not followed by a colour and a space").arg(position_ + 1);
+    if (!colour)
+      return QStringLiteral("'{' at character %1 is not followed by a colour and a space").arg(position_ + 1);
     colours_.push_back(style_.colour);
     restyle([&](TextStyle& style) { style.colour = *colour; });
     position_ = space;

@@ -37,9 +37,11 @@ std::optional<int> parseTwips(const QString& word, int minimum = 0) {
 }
 
 std::optional<Alignment> parseAlignment(const QString& word) {
-  static const std::map<QString, Alignment> names{
-      {"left", Alignment::Left},     {"centre", Alignment::Centre}, {"center", Alignment::Centre},
-      {"right", Alignment::Right},   {"justify", Alignment::Justify}};
+  static const std::map<QString, Alignment> names{{"left", Alignment::Left},
+                                                  {"centre", Alignment::Centre},
+                                                  {"center", Alignment::Centre},
+                                                  {"right", Alignment::Right},
+                                                  {"justify", Alignment::Justify}};
   const auto found = names.find(word.toLower());
   if (found == names.end()) return std::nullopt;
   return found->second;
@@ -123,13 +125,13 @@ class Parser {
 
   static const std::map<QString, Member>& pageHandlers() {
     static const std::map<QString, Member> handlers{
-        {"page", &Parser::page},         {"margins", &Parser::margins},     {"font", &Parser::font},
-        {"colour", &Parser::colour},     {"color", &Parser::colour},        {"align", &Parser::align},
-        {"spacing", &Parser::spacing},   {"indent", &Parser::indent},       {"listindent", &Parser::listIndent},
-        {"shade", &Parser::shade},       {"para", &Parser::paragraph},      {"heading", &Parser::heading},
-        {"item", &Parser::item},         {"gap", &Parser::gap},             {"rule", &Parser::rule},
-        {"bar", &Parser::bar},           {"fill", &Parser::fill},           {"box", &Parser::box},
-        {"text", &Parser::placedText},   {"picture", &Parser::picture},     {"table", &Parser::table},
+        {"page", &Parser::page},       {"margins", &Parser::margins}, {"font", &Parser::font},
+        {"colour", &Parser::colour},   {"color", &Parser::colour},    {"align", &Parser::align},
+        {"spacing", &Parser::spacing}, {"indent", &Parser::indent},   {"listindent", &Parser::listIndent},
+        {"shade", &Parser::shade},     {"para", &Parser::paragraph},  {"heading", &Parser::heading},
+        {"item", &Parser::item},       {"gap", &Parser::gap},         {"rule", &Parser::rule},
+        {"bar", &Parser::bar},         {"fill", &Parser::fill},       {"box", &Parser::box},
+        {"text", &Parser::placedText}, {"picture", &Parser::picture}, {"table", &Parser::table},
         {"clear", &Parser::keepClear}};
     return handlers;
   }
@@ -174,12 +176,16 @@ class Parser {
     if (words.size() < 2) return QStringLiteral("expected 'font \"Face\" POINTS [bold] [italic]'");
     bool ok = false;
     const double points = words[1].toDouble(&ok);
-    if (!ok || !(points > 0 && points <= kMaxPoints)) return QStringLiteral("font size '%1' is not a size in points").arg(words[1]);
+    if (!ok || !(points > 0 && points <= kMaxPoints))
+      return QStringLiteral("font size '%1' is not a size in points").arg(words[1]);
     FontChoice font{words[0], points, false, false};
     for (const QString& flag : words.mid(2)) {
-      if (flag == QLatin1String("bold")) font.bold = true;
-      else if (flag == QLatin1String("italic")) font.italic = true;
-      else return QStringLiteral("unknown font flag '%1' (bold, italic)").arg(flag);
+      if (flag == QLatin1String("bold"))
+        font.bold = true;
+      else if (flag == QLatin1String("italic"))
+        font.italic = true;
+      else
+        return QStringLiteral("unknown font flag '%1' (bold, italic)").arg(flag);
     }
     style_.font = font;
     return std::nullopt;
@@ -305,16 +311,19 @@ class Parser {
     const auto match = form.match(rest);
     const auto x = match.hasMatch() ? parseTwips(match.captured(1), -kMaxTwips) : std::nullopt;
     const auto y = match.hasMatch() ? parseTwips(match.captured(2), -kMaxTwips) : std::nullopt;
-    if (!x || !y || words.size() < 3) return QStringLiteral("expected 'text X Y TEXT' (quote a text to keep its spaces)");
+    if (!x || !y || words.size() < 3)
+      return QStringLiteral("expected 'text X Y TEXT' (quote a text to keep its spaces)");
     QString text = match.captured(3);
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'))) text = text.mid(1, text.size() - 2);
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+      text = text.mid(1, text.size() - 2);
     document_.blocks.emplace_back(PlacedText{line_, QPoint(*x, *y), style_, text});
     return std::nullopt;
   }
 
   // picture PATH at X,Y size WxH [masked] [wrap]
   Problem picture(const QStringList& words, const QString&) {
-    const QString usage = QStringLiteral("expected 'picture PATH at X,Y size WxH [masked] [wrap [GAP]]' (size in pixels)");
+    const QString usage =
+        QStringLiteral("expected 'picture PATH at X,Y size WxH [masked] [wrap [GAP]]' (size in pixels)");
     if (words.size() < 5 || words[1] != QLatin1String("at") || words[3] != QLatin1String("size")) return usage;
     const auto at = parsePair(words[2], QLatin1Char(','));
     const auto size = parsePair(words[4], QLatin1Char('x'));

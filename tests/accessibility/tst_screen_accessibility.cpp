@@ -216,9 +216,10 @@ class ScreenAccessibilityTest : public QObject {
       const QString flatFlag = registry_->screen(screen).window().clientArea().find("imgBandiera02")->description;
       for (int tick = 0; tick < 3; ++tick) {
         QTest::qWait(310);
-        QVERIFY2(std::ranges::none_of(treeOf(window), [&](QAccessibleInterface* face) {
-          return face->text(QAccessible::Name) == flatFlag;
-        }), qPrintable(flatFlag));
+        QVERIFY2(
+            std::ranges::none_of(treeOf(window),
+                                 [&](QAccessibleInterface* face) { return face->text(QAccessible::Name) == flatFlag; }),
+            qPrintable(flatFlag));
       }
     }
     for (const ControlDef& control : window.definition().controls) {
@@ -519,13 +520,15 @@ class ScreenAccessibilityTest : public QObject {
           const QRect box = local(text.characterRect(offset));
           // A picture box cuts its page at its edge: what lies beyond is not seen.
           if (!shown.contains(box.center())) continue;
-          QVERIFY2(shot.rect().contains(box), qPrintable(QStringLiteral("line %1 at %2,%3").arg(index).arg(box.x()).arg(box.y())));
+          QVERIFY2(shot.rect().contains(box),
+                   qPrintable(QStringLiteral("line %1 at %2,%3").arg(index).arg(box.x()).arg(box.y())));
           ++visible;
           inked += inkIn(box) > 0 ? 1 : 0;
           lineBox = lineBox.united(box);
         }
         QVERIFY(visible > 0);
-        QVERIFY2(inked * 10 >= visible * 9, qPrintable(QStringLiteral("line %1: %2 of %3 on ink").arg(index).arg(inked).arg(visible)));
+        QVERIFY2(inked * 10 >= visible * 9,
+                 qPrintable(QStringLiteral("line %1: %2 of %3 on ink").arg(index).arg(inked).arg(visible)));
         QVERIFY(lineBox.height() < shot.height() / 10);  // one line, not the page
         lineBoxes.push_back(lineBox);
       }

@@ -30,7 +30,7 @@ inline QByteArray bytes(std::initializer_list<int> values) {
 // minute, each lasting `quarterTicks` ticks (a quarter is 500 ms).
 inline QByteArray shortTune(int notes, int quarterTicks = 480) {
   QByteArray events = bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // tempo 500000 us a quarter
-  events += bytes({0x00, 0xC0, 0x38});                                   // trumpet
+  events += bytes({0x00, 0xC0, 0x38});                                    // trumpet
   for (int i = 0; i < notes; ++i) {
     events += bytes({0x00, 0x90, 0x48, 0x60});
     // delta as a two-byte variable-length quantity

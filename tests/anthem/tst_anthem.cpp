@@ -109,7 +109,7 @@ class AnthemTest : public QObject {
   std::vector<QSize> flagSizes_;  // imgCorrente's designed size after each tick
   std::vector<const Picture*> flagPictures_;
   QTimer* flagTimer_ = nullptr;
-  std::shared_ptr<RenderedOutput> output_;  // where the anthem sounds, but in the real-time test
+  std::shared_ptr<RenderedOutput> output_;           // where the anthem sounds, but in the real-time test
   std::unique_ptr<PrivateSoundServer> soundServer_;  // the real-time test's
   std::vector<std::pair<const char*, std::optional<QByteArray>>> environmentBefore_;
 
@@ -143,7 +143,8 @@ class AnthemTest : public QObject {
 
   // Sets a variable of this process's environment until the test ends.
   void setEnvironment(const char* name, const QByteArray& value) {
-    environmentBefore_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    environmentBefore_.emplace_back(name,
+                                    qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     qputenv(name, value);
   }
 
@@ -190,7 +191,8 @@ class AnthemTest : public QObject {
  private slots:
   void initTestCase() {
     pictures_.pictures["frmTitolo.imgBandiera01.Picture"] = std::make_shared<SolidPicture>(QSize(1485, 1275), Qt::red);
-    pictures_.pictures["frmTitolo.imgBandiera02.Picture"] = std::make_shared<SolidPicture>(QSize(1545, 1080), Qt::green);
+    pictures_.pictures["frmTitolo.imgBandiera02.Picture"] =
+        std::make_shared<SolidPicture>(QSize(1545, 1080), Qt::green);
     pictures_.pictures["frmTitolo.imgCartina.Picture"] = std::make_shared<SolidPicture>(QSize(480, 480), Qt::blue);
   }
 
@@ -309,9 +311,8 @@ class AnthemTest : public QObject {
     clickCheckBox();
     QCOMPARE(player_->plays(), playsBefore + 1);
     QVERIFY(player_->sounding());
-    QVERIFY2(player_->position() < stoppedAt, qPrintable(QStringLiteral("at tick %1, stopped at %2")
-                                                            .arg(player_->position())
-                                                            .arg(stoppedAt)));
+    QVERIFY2(player_->position() < stoppedAt,
+             qPrintable(QStringLiteral("at tick %1, stopped at %2").arg(player_->position()).arg(stoppedAt)));
     flagPictures_.clear();
     tickTheFlag();
     QVERIFY(!flagPictures_.empty());

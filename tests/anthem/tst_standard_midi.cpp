@@ -96,16 +96,15 @@ class StandardMidiTest : public QObject {
     QTest::newRow("more tracks than the header says")
         << midiHeader(0, 1, 96) + midiTrack(twoNotes) + midiTrack(twoNotes) << 192 << 4;
     QTest::newRow("meta event inside a running-status run")
-        << midiHeader(0, 1, 96) +
-               midiTrack(bytes({0x00, 0x90, 0x40, 0x40, 0x00, 0xFF, 0x01, 0x01, 0x41, 0x60, 0x40, 0x00, 0x00, 0xFF,
-                                0x2F, 0x00}))
+        << midiHeader(0, 1, 96) + midiTrack(bytes({0x00, 0x90, 0x40, 0x40, 0x00, 0xFF, 0x01, 0x01, 0x41, 0x60, 0x40,
+                                                   0x00, 0x00, 0xFF, 0x2F, 0x00}))
         << 96 << 1;
     QTest::newRow("no MThd") << QByteArray("RIFF....") << -1 << 0;
     QTest::newRow("empty") << QByteArray() << -1 << 0;
     QTest::newRow("SMPTE time division") << midiHeader(0, 1, 0xE760) + midiTrack(twoNotes) << -1 << 0;
     QTest::newRow("lasts no time") << midiHeader(0, 1, 96) + midiTrack(bytes({0x00, 0xFF, 0x2F, 0x00})) << -1 << 0;
-    QTest::newRow("five-byte delta") << midiHeader(0, 1, 96) + midiTrack(bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x7F}))
-                                     << -1 << 0;
+    QTest::newRow("five-byte delta") << midiHeader(0, 1, 96) + midiTrack(bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x7F})) << -1
+                                     << 0;
     QTest::newRow("track length beyond 4 GB claimed")
         << midiHeader(1, 1, 96) + midiTrack(twoNotes, int(0xFFFFFFF0)) << 192 << 2;
     // The closing rest is part of the piece, in the clean file as well.
@@ -118,10 +117,10 @@ class StandardMidiTest : public QObject {
     // Left-out events hand their deltas on; two of 2^27 ticks add up past
     // what four bytes hold. The piece ends at the longest a delta can reach.
     QTest::newRow("left-out deltas past four bytes")
-        << midiHeader(0, 1, 96) + midiTrack(twoNotes.chopped(4) + bytes({0xC0, 0x80, 0x80, 0x00, 0xF0, 0x01, 0xF7,  //
-                                                                           0xC0, 0x80, 0x80, 0x00, 0xF0, 0x01, 0xF7,  //
-                                                                           0x00, 0x90, 0x45, 0x40, 0x00, 0xFF, 0x2F,
-                                                                           0x00}))
+        << midiHeader(0, 1, 96) +
+               midiTrack(twoNotes.chopped(4) + bytes({0xC0, 0x80, 0x80, 0x00, 0xF0, 0x01, 0xF7,  //
+                                                      0xC0, 0x80, 0x80, 0x00, 0xF0, 0x01, 0xF7,  //
+                                                      0x00, 0x90, 0x45, 0x40, 0x00, 0xFF, 0x2F, 0x00}))
         << 192 + (1 << 27) << 2;
     // The player's work is bounded: beyond the limits the piece stops with
     // what it has. A first note gives the piece a length.
@@ -166,10 +165,13 @@ class StandardMidiTest : public QObject {
     QTest::addColumn<int>("notes");
     const QByteArray scale = cMajorScale();
     QByteArray all;
-    const std::vector<QByteArray> strays = {
-        bytes({0xF1, 0x00}), bytes({0xF2, 0x00, 0x00}), bytes({0xF3, 0x00}), bytes({0xF4}), bytes({0xF5}),
-        bytes({0xF6}),       bytes({0xF8}),             bytes({0xF9}),       bytes({0xFA}), bytes({0xFB}),
-        bytes({0xFC}),       bytes({0xFD}),             bytes({0xFE})};
+    const std::vector<QByteArray> strays = {bytes({0xF1, 0x00}), bytes({0xF2, 0x00, 0x00}),
+                                            bytes({0xF3, 0x00}), bytes({0xF4}),
+                                            bytes({0xF5}),       bytes({0xF6}),
+                                            bytes({0xF8}),       bytes({0xF9}),
+                                            bytes({0xFA}),       bytes({0xFB}),
+                                            bytes({0xFC}),       bytes({0xFD}),
+                                            bytes({0xFE})};
     for (const QByteArray& stray : strays) {
       QTest::addRow("%02X", std::uint8_t(stray[0])) << oneTrack(char(0x00) + stray + scale) << 8;
       all += char(0x00) + stray;

@@ -113,7 +113,7 @@ class NavigationHistoryTest : public ProgramFixture {
   void ritornaKeepsItsTarget() {
     startProgram();
     ScreenWindow& title = open(ScreenId::frmTitolo);
-    click(title, "Command1");  // "AVANTI" to Botanica
+    click(title, "Command1");                          // "AVANTI" to Botanica
     click(window(ScreenId::frmBotanica), "Command1");  // "Ritorna"
     onlyShown(ScreenId::frmProgetto);
     pressKey(window(ScreenId::frmProgetto), Qt::Key_Left);

@@ -60,11 +60,16 @@ class ProgramFontsTest : public QObject {
   void metafileAndGenericFamiliesAreThere_data() {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("fixed pitch") << "Liberation Mono" << "Liberation Mono";
-    QTest::newRow("symbols") << "Standard Symbols PS" << "Standard Symbols PS";
-    QTest::newRow("sans-serif") << "sans-serif" << "Liberation Sans";
-    QTest::newRow("serif") << "serif" << "Liberation Serif";
-    QTest::newRow("monospace") << "monospace" << "DejaVu Sans Mono";
+    QTest::newRow("fixed pitch") << "Liberation Mono"
+                                 << "Liberation Mono";
+    QTest::newRow("symbols") << "Standard Symbols PS"
+                             << "Standard Symbols PS";
+    QTest::newRow("sans-serif") << "sans-serif"
+                                << "Liberation Sans";
+    QTest::newRow("serif") << "serif"
+                           << "Liberation Serif";
+    QTest::newRow("monospace") << "monospace"
+                               << "DejaVu Sans Mono";
   }
 
   void metafileAndGenericFamiliesAreThere() {

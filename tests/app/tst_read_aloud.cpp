@@ -106,9 +106,9 @@ class ReadAloudTest : public QObject {
     QTest::addColumn<QStringList>("beginnings");
     QTest::newRow("text screen") << ScreenId::frmBotanica
                                  << QStringList{"L'OLIVO", "L'olivo è una pianta", "Il genere Olea", "Scheda tecnica"};
-    QTest::newRow("page screen") << ScreenId::frmStoria
-                                 << QStringList{"LA STORIA", "L'ulivo affonda le sue radici", "I Romani",
-                                                "Con la caduta dell'Impero", "Nel Seicento", "Oggi si calcola"};
+    QTest::newRow("page screen") << ScreenId::frmStoria << QStringList{"LA STORIA",    "L'ulivo affonda le sue radici",
+                                                                       "I Romani",     "Con la caduta dell'Impero",
+                                                                       "Nel Seicento", "Oggi si calcola"};
     QTest::newRow("chart screen") << ScreenId::frmGrafici
                                   << QStringList{"Grafici", "Composizione dell'olio. Voce: Valore. oleina: 77,79 %",
                                                  "Composizione dell'oliva. Voce: Percento. Acqua: 40 %"};
@@ -193,9 +193,9 @@ class ReadAloudTest : public QObject {
       if (searchSeen) after << item->text() + u'\t' + item->shortcut().toString();
       searchSeen = searchSeen || item->objectName() == QStringLiteral("cercaNelLibro");
     }
-    QCOMPARE(after, (QStringList{"Leggi ad alta voce\tF9", "Pausa o ripresa della lettura\tCtrl+F9",
-                                 "Ferma la lettura\tShift+F9", "Lettura più veloce\tCtrl++",
-                                 "Lettura più lenta\tCtrl+-"}));
+    QCOMPARE(after,
+             (QStringList{"Leggi ad alta voce\tF9", "Pausa o ripresa della lettura\tCtrl+F9",
+                          "Ferma la lettura\tShift+F9", "Lettura più veloce\tCtrl++", "Lettura più lenta\tCtrl+-"}));
     file->actions()[file->actions().indexOf(title.findChild<QAction*>(QStringLiteral("leggiAdAltaVoce")))]->trigger();
     QVERIFY(speech_ != nullptr && !speech_->said.isEmpty());
   }

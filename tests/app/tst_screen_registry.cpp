@@ -37,6 +37,8 @@ void failingHandler(Screen&) { throw PlatformError("Nessuna stampante disponibil
 void handlerAfterQuit(Screen&) { ++journal.loadSteps; }
 void showBox(Screen& screen) { screen.showInformation("Titolo", "Testo"); }
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kLoadedControls[] = {
     {.kind = ControlKind::Label, .name = "Label1", .at = {0, 0}, .size = {3000, 600}},
     {.kind = ControlKind::Timer, .name = "Timer1", .intervalMs = 10, .handler = tick},
@@ -53,6 +55,7 @@ constexpr ScreenDefinition kScreenWithLoadStep{
     .controls = kLoadedControls,
     .loadStep = loadStep,
 };
+// clang-format on
 
 std::array<const ScreenDefinition*, kScreenCount> testCatalogue() {
   std::array<const ScreenDefinition*, kScreenCount> catalogue{};

@@ -18,10 +18,10 @@
 #include <QTest>
 
 #include <cerrno>
-#include <memory>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -100,7 +100,8 @@ int claimInChild(const QString& folder, int timeoutMs = 10000) {
 // An environment variable set for one test and put back after it.
 class ScopedVariable {
  public:
-  ScopedVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+  ScopedVariable(const char* name, const QByteArray& value)
+      : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
     if (value.isNull()) {
       qunsetenv(name);
     } else {
@@ -251,24 +252,15 @@ class SingleInstanceTest : public QObject {
     const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
     QByteArray value = local(desk.runtime);
     switch (runtime) {
-      case Runtime::Private:
-        break;
-      case Runtime::Unset:
-        value = QByteArray();
-        break;
-      case Runtime::SharedTemporary:
-        value = local(desk.shared) + '/';
-        break;
+      case Runtime::Private: break;
+      case Runtime::Unset: value = QByteArray(); break;
+      case Runtime::SharedTemporary: value = local(desk.shared) + '/'; break;
       case Runtime::Relative:
         QDir::setCurrent(desk.base.path());
         value = "run";
         break;
-      case Runtime::Mode0755:
-        ::chmod(value.constData(), 0755);
-        break;
-      case Runtime::Mode0777:
-        ::chmod(value.constData(), 0777);
-        break;
+      case Runtime::Mode0755: ::chmod(value.constData(), 0755); break;
+      case Runtime::Mode0777: ::chmod(value.constData(), 0777); break;
       case Runtime::Symlink:
         value = local(desk.base.filePath(QStringLiteral("link")));
         QVERIFY(::symlink(local(desk.runtime).constData(), value.constData()) == 0);
@@ -309,16 +301,12 @@ class SingleInstanceTest : public QObject {
         QVERIFY(::mkdir(path.constData(), 0700) == 0);
         QVERIFY(::chown(path.constData(), other.uid(), other.gid()) == 0);
         break;
-      case Fallback::Symlink:
-        QVERIFY(::symlink(local(desk.runtime).constData(), path.constData()) == 0);
-        break;
+      case Fallback::Symlink: QVERIFY(::symlink(local(desk.runtime).constData(), path.constData()) == 0); break;
       case Fallback::OwnMode0777:
         QVERIFY(::mkdir(path.constData(), 0700) == 0);
         ::chmod(path.constData(), 0777);
         break;
-      case Fallback::RegularFile:
-        QVERIFY(QFile(desk.ownFallback()).open(QIODevice::WriteOnly));
-        break;
+      case Fallback::RegularFile: QVERIFY(QFile(desk.ownFallback()).open(QIODevice::WriteOnly)); break;
     }
     ScopedVariable variable("XDG_RUNTIME_DIR", QByteArray());
     QCOMPARE(singleInstanceFolder(), QString());
@@ -385,12 +373,8 @@ class SingleInstanceTest : public QObject {
     const QByteArray lock = local(folder.filePath(kName + QStringLiteral(".lock")));
     const QString target = folder.filePath(QStringLiteral("target"));
     switch (atLock) {
-      case AtLock::Fifo:
-        QVERIFY(::mkfifo(lock.constData(), 0600) == 0);
-        break;
-      case AtLock::SymlinkToDevZero:
-        QVERIFY(::symlink("/dev/zero", lock.constData()) == 0);
-        break;
+      case AtLock::Fifo: QVERIFY(::mkfifo(lock.constData(), 0600) == 0); break;
+      case AtLock::SymlinkToDevZero: QVERIFY(::symlink("/dev/zero", lock.constData()) == 0); break;
       case AtLock::SymlinkToOwnFile:
         QVERIFY(QFile(target).open(QIODevice::WriteOnly));
         QVERIFY(::symlink(local(target).constData(), lock.constData()) == 0);
@@ -401,9 +385,7 @@ class SingleInstanceTest : public QObject {
         QVERIFY(::chown(lock.constData(), other.uid(), other.gid()) == 0);
         ::chmod(lock.constData(), 0666);
         break;
-      case AtLock::Folder:
-        QVERIFY(::mkdir(lock.constData(), 0700) == 0);
-        break;
+      case AtLock::Folder: QVERIFY(::mkdir(lock.constData(), 0700) == 0); break;
     }
     QCOMPARE(claimInChild(folder.path()), int(SingleInstance::Claim::Unavailable));
     if (atLock == AtLock::SymlinkToOwnFile) QCOMPARE(QFileInfo(target).size(), 0);
@@ -474,10 +456,12 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
     QSignalSpy shows(&first, &SingleInstance::showRequested);
     std::vector<int> silent;
-    for (int i = 0; i < 3 * LocalRequestServer::kMaxConnections; ++i) silent.push_back(connectTo(folder.filePath(kName)));
+    for (int i = 0; i < 3 * LocalRequestServer::kMaxConnections; ++i)
+      silent.push_back(connectTo(folder.filePath(kName)));
     QVERIFY(std::find(silent.begin(), silent.end(), -1) == silent.end());
     const auto closedCount = [&] { return std::count_if(silent.begin(), silent.end(), closedByPeer); };
-    QTRY_VERIFY_WITH_TIMEOUT(closedCount() >= std::ptrdiff_t(silent.size()) - LocalRequestServer::kMaxConnections, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(closedCount() >= std::ptrdiff_t(silent.size()) - LocalRequestServer::kMaxConnections,
+                             2000);
     QTRY_COMPARE_WITH_TIMEOUT(closedCount(), std::ptrdiff_t(silent.size()),
                               LocalRequestServer::kRequestTimeoutMs + 3000);
     for (const int fd : silent) ::close(fd);
@@ -500,7 +484,8 @@ class SingleInstanceTest : public QObject {
     // No descriptor number above the highest open one, and every free one
     // below it taken: the process can open nothing more.
     int highest = 0;
-    for (const QString& entry : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& entry :
+         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
       highest = std::max(highest, entry.toInt());
     }
     rlimit tight = saved;

@@ -28,15 +28,29 @@ namespace {
 // A picture shows at its natural size rounded to whole 15-twip pixels.
 constexpr int kTwipsPerPixel = 15;
 
-const std::set<RecordType> kChartRecords{
-    RecordType::Header,          RecordType::Eof,           RecordType::SetWindowExtEx,
-    RecordType::SetWindowOrgEx,  RecordType::SetViewportOrgEx, RecordType::SetBkMode,
-    RecordType::SetTextColor,    RecordType::SetBkColor,    RecordType::MoveToEx,
-    RecordType::LineTo,          RecordType::ExcludeClipRect, RecordType::IntersectClipRect,
-    RecordType::SaveDc,          RecordType::RestoreDc,     RecordType::SelectObject,
-    RecordType::SelectPalette,   RecordType::CreatePen,     RecordType::CreateBrushIndirect,
-    RecordType::ExtCreateFontIndirectW, RecordType::DeleteObject, RecordType::Rectangle,
-    RecordType::Polygon16,       RecordType::ExtTextOutW};
+const std::set<RecordType> kChartRecords{RecordType::Header,
+                                         RecordType::Eof,
+                                         RecordType::SetWindowExtEx,
+                                         RecordType::SetWindowOrgEx,
+                                         RecordType::SetViewportOrgEx,
+                                         RecordType::SetBkMode,
+                                         RecordType::SetTextColor,
+                                         RecordType::SetBkColor,
+                                         RecordType::MoveToEx,
+                                         RecordType::LineTo,
+                                         RecordType::ExcludeClipRect,
+                                         RecordType::IntersectClipRect,
+                                         RecordType::SaveDc,
+                                         RecordType::RestoreDc,
+                                         RecordType::SelectObject,
+                                         RecordType::SelectPalette,
+                                         RecordType::CreatePen,
+                                         RecordType::CreateBrushIndirect,
+                                         RecordType::ExtCreateFontIndirectW,
+                                         RecordType::DeleteObject,
+                                         RecordType::Rectangle,
+                                         RecordType::Polygon16,
+                                         RecordType::ExtTextOutW};
 
 const QString kPie = QStringLiteral(
     "kind: pie3d\n"
@@ -99,7 +113,8 @@ std::multimap<QRgb, QPolygon> polygonsByBrush(const emf::EmfDocument& document) 
   std::multimap<QRgb, QPolygon> polygons;
   for (const emf::Command& command : document.commands) {
     if (const auto* create = std::get_if<emf::CreateObject>(&command)) {
-      if (const auto* brush = std::get_if<emf::LogicalBrush>(&create->object)) brushes[create->index] = brush->color.rgb();
+      if (const auto* brush = std::get_if<emf::LogicalBrush>(&create->object))
+        brushes[create->index] = brush->color.rgb();
     } else if (const auto* select = std::get_if<emf::SelectObject>(&command)) {
       if (brushes.contains(select->handle)) current = brushes[select->handle];
     } else if (const auto* poly = std::get_if<emf::DrawPoly>(&command)) {
@@ -149,7 +164,7 @@ class ChartCompilerTest : public QObject {
 
 void ChartCompilerTest::framesAreExact_data() {
   QTest::addColumn<QString>("path");
-  QTest::addColumn<QSize>("frame");       // hundredths of a millimetre
+  QTest::addColumn<QSize>("frame");         // hundredths of a millimetre
   QTest::addColumn<QSize>("controlTwips");  // the image control on its screen
   QTest::newRow("oil pie") << assetPath("frmGrafici.Image1.Picture") << QSize(6541, 8690) << QSize(3705, 4920);
   QTest::newRow("olive columns") << assetPath("frmGrafici.Image2.Picture") << QSize(10049, 6689) << QSize(5700, 3795);
@@ -164,7 +179,9 @@ void ChartCompilerTest::framesAreExact() {
   const emf::EmfDocument document = parsed(file.value());
   QCOMPARE(document.header.frame, (emf::RectL{0, 0, frame.width(), frame.height()}));
   const QSize natural = emf::naturalSizeTwips(document.header);
-  const auto shown = [](int twips) { return static_cast<int>(std::lround(double(twips) / kTwipsPerPixel)) * kTwipsPerPixel; };
+  const auto shown = [](int twips) {
+    return static_cast<int>(std::lround(double(twips) / kTwipsPerPixel)) * kTwipsPerPixel;
+  };
   QCOMPARE(QSize(shown(natural.width()), shown(natural.height())), controlTwips);
   QVERIFY(std::abs(natural.width() - controlTwips.width()) <= 7);
   QVERIFY(std::abs(natural.height() - controlTwips.height()) <= 7);
@@ -174,8 +191,8 @@ void ChartCompilerTest::framesAreExact() {
 void ChartCompilerTest::onlyChartRecordsAppear_data() {
   QTest::addColumn<QString>("text");
   QTest::newRow("pie") << kPie;
-  QTest::newRow("pie with legend and percentages")
-      << QString(kPie).replace(QStringLiteral("tilt: 1\n"), QStringLiteral("legend: bottom\nslice-labels: name+percent\n"));
+  QTest::newRow("pie with legend and percentages") << QString(kPie).replace(
+      QStringLiteral("tilt: 1\n"), QStringLiteral("legend: bottom\nslice-labels: name+percent\n"));
   QTest::newRow("clustered columns") << kColumns;
   for (const char* item : {"frmGrafici.Image1.Picture", "frmGrafici.Image2.Picture"}) {
     QFile file(assetPath(item));
@@ -191,7 +208,8 @@ void ChartCompilerTest::onlyChartRecordsAppear() {
   QVERIFY(types.size() > 2);
   QCOMPARE(types.front(), static_cast<std::uint32_t>(RecordType::Header));
   QCOMPARE(types.back(), static_cast<std::uint32_t>(RecordType::Eof));
-  for (const std::uint32_t type : types) QVERIFY2(kChartRecords.contains(RecordType(type)), qPrintable(QString::number(type)));
+  for (const std::uint32_t type : types)
+    QVERIFY2(kChartRecords.contains(RecordType(type)), qPrintable(QString::number(type)));
 
   // Text lies on the ground transparently and every letter has its advance.
   const emf::EmfDocument document = parsed(file);
@@ -219,7 +237,8 @@ void ChartCompilerTest::sliceAnglesFollowValues() {
     // The top face is the slice's own colour; the rim is darker.
     QCOMPARE(polygons.count(colour), std::size_t{1});
     const double sweep = fanSweep(polygons.find(colour)->second);
-    QVERIFY2(std::abs(sweep - percent * 3.6) < 1.0, qPrintable(QStringLiteral("%1 degrees for %2%").arg(sweep).arg(percent)));
+    QVERIFY2(std::abs(sweep - percent * 3.6) < 1.0,
+             qPrintable(QStringLiteral("%1 degrees for %2%").arg(sweep).arg(percent)));
     total += sweep;
   }
   QVERIFY(std::abs(total - 360.0) < 1.0);
@@ -268,7 +287,10 @@ void ChartCompilerTest::columnHeightsFollowValues() {
     for (qsizetype i = 0; i < values.size(); ++i) {
       const double expected = std::abs(values[i] - base) / (max - min) * range;
       QVERIFY2(std::abs(heightOf(fronts[static_cast<std::size_t>(i)]) - expected) <= 1.0,
-               qPrintable(QStringLiteral("height %1 for %2 on a %3 range").arg(heightOf(fronts[static_cast<std::size_t>(i)])).arg(values[i]).arg(range)));
+               qPrintable(QStringLiteral("height %1 for %2 on a %3 range")
+                              .arg(heightOf(fronts[static_cast<std::size_t>(i)]))
+                              .arg(values[i])
+                              .arg(range)));
     }
   }
 }
@@ -307,7 +329,11 @@ void ChartCompilerTest::gridlinesStopShortOfValues() {
       const int left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
       QVERIFY2(right < figure.left() || left > figure.right(),
                qPrintable(QStringLiteral("a line at y %1 from x %2 to %3 crosses the value at %4,%5")
-                              .arg(from.y()).arg(left).arg(right).arg(figure.left()).arg(figure.top())));
+                              .arg(from.y())
+                              .arg(left)
+                              .arg(right)
+                              .arg(figure.left())
+                              .arg(figure.top())));
     }
   }
   // Each value does stand at a gridline's height.
@@ -319,9 +345,11 @@ void ChartCompilerTest::faultsNameFileAndLine_data() {
   QTest::addColumn<QString>("expected");  // the start of the message
   const QString head = QStringLiteral("kind: columns3d\nframe: 5000 x 4000\n");
   const QString scale = QStringLiteral("scale-min: 0\nscale-max: 40\nscale-step: 10\ncategories: A | B\n");
-  QTest::newRow("unknown key") << head + QStringLiteral("colour: #FF0000\n") << QStringLiteral("prova.chart:3: 'colour' is not");
+  QTest::newRow("unknown key") << head + QStringLiteral("colour: #FF0000\n")
+                               << QStringLiteral("prova.chart:3: 'colour' is not");
   QTest::newRow("not key: value") << QStringLiteral("kind pie3d\n") << QStringLiteral("prova.chart:1: expected");
-  QTest::newRow("key twice") << head + QStringLiteral("kind: pie3d\n") << QStringLiteral("prova.chart:3: 'kind' given again");
+  QTest::newRow("key twice") << head + QStringLiteral("kind: pie3d\n")
+                             << QStringLiteral("prova.chart:3: 'kind' given again");
   QTest::newRow("bad kind") << QStringLiteral("# torta\nkind: pie\n") << QStringLiteral("prova.chart:2: kind 'pie'");
   QTest::newRow("bad colour") << head + scale + QStringLiteral("series: X | rosso | 1 | 2\n")
                               << QStringLiteral("prova.chart:7: colour 'rosso'");
@@ -331,12 +359,14 @@ void ChartCompilerTest::faultsNameFileAndLine_data() {
                                          << QStringLiteral("prova.chart:7: series 'X' has 1 values for 2 categories");
   QTest::newRow("value off the scale") << head + scale + QStringLiteral("series: X | #FF0000 | 1 | 41\n")
                                        << QStringLiteral("prova.chart:7: series 'X': value 41");
-  QTest::newRow("scale not whole steps") << head + QStringLiteral("scale-min: 0\nscale-max: 45\nscale-step: 10\n"
-                                                                  "categories: A\nseries: X | #FF0000 | 1\n")
+  QTest::newRow("scale not whole steps") << head + QStringLiteral(
+                                                       "scale-min: 0\nscale-max: 45\nscale-step: 10\n"
+                                                       "categories: A\nseries: X | #FF0000 | 1\n")
                                          << QStringLiteral("prova.chart:4: the scale");
   QTest::newRow("frame too small") << QStringLiteral("kind: pie3d\nframe-twips: 10 x 10\n")
                                    << QStringLiteral("prova.chart:2: frame 18 x 18");
-  QTest::newRow("font size") << head + QStringLiteral("font: Arial, 400\n") << QStringLiteral("prova.chart:3: font size '400'");
+  QTest::newRow("font size") << head + QStringLiteral("font: Arial, 400\n")
+                             << QStringLiteral("prova.chart:3: font size '400'");
   QTest::newRow("negative slice") << QStringLiteral("kind: pie3d\nframe: 5000 x 5000\nslice: a | -1 | #000000\n")
                                   << QStringLiteral("prova.chart:3: slice value -1 is negative");
   QTest::newRow("no kind") << QStringLiteral("frame: 5000 x 4000\n") << QStringLiteral("prova.chart: no 'kind' line");

@@ -31,7 +31,9 @@ constexpr char kRedSvg[] =
 
 QString manifestLine(const QString& name, const QString& kind, const QString& size, const QString& control,
                      const QString& image, const QString& source) {
-  return QStringList{name, kind, size, control, image, source, QStringLiteral("test picture"), QStringLiteral("immagine di prova")}.join(u'\t');
+  return QStringList{
+      name, kind, size, control, image, source, QStringLiteral("test picture"), QStringLiteral("immagine di prova")}
+      .join(u'\t');
 }
 
 class Assets {
@@ -86,18 +88,20 @@ void ContentCompilerTest::manifestErrorsNameTheLine_data() {
   QTest::newRow("too few columns") << QStringList{good, "frmA.Icon\ticon\t32x32px"} << "manifest.tsv:2: 3 columns";
   QTest::newRow("unknown kind") << QStringList{manifestLine("frmA.Icon", "gif", "32x32px", "-", "b", "disc.svg")}
                                 << "manifest.tsv:1: unknown kind";
-  QTest::newRow("twips for a bitmap")
-      << QStringList{manifestLine("frmA.Image2.Picture", "bitmap", "10x10tw", "-", "b", "disc.svg")}
-      << "manifest.tsv:1: bad size";
-  QTest::newRow("size not stated")
-      << QStringList{good, manifestLine("frmA.Image2.Picture", "wmf", "?", "150x150", "b", "pages/b.page")}
-      << "manifest.tsv:2: size \"?\": state the picture's own size";
-  QTest::newRow("no source") << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "150x150tw", "150x150", "b", "-")}
+  QTest::newRow("twips for a bitmap") << QStringList{manifestLine("frmA.Image2.Picture", "bitmap", "10x10tw", "-", "b",
+                                                                  "disc.svg")}
+                                      << "manifest.tsv:1: bad size";
+  QTest::newRow("size not stated") << QStringList{good, manifestLine("frmA.Image2.Picture", "wmf", "?", "150x150", "b",
+                                                                     "pages/b.page")}
+                                   << "manifest.tsv:2: size \"?\": state the picture's own size";
+  QTest::newRow("no source") << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "150x150tw", "150x150", "b",
+                                                         "-")}
                              << "manifest.tsv:1: no source";
-  QTest::newRow("bad control size")
-      << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "150x150tw", "15 x 15", "b", "pages/b.page")}
-      << "manifest.tsv:1: bad control size";
-  QTest::newRow("name twice") << QStringList{"# comment", good, good} << "manifest.tsv:3: frmA.Image1.Picture listed again";
+  QTest::newRow("bad control size") << QStringList{manifestLine("frmA.Image2.Picture", "wmf", "150x150tw", "15 x 15",
+                                                                "b", "pages/b.page")}
+                                    << "manifest.tsv:1: bad control size";
+  QTest::newRow("name twice") << QStringList{"# comment", good, good}
+                              << "manifest.tsv:3: frmA.Image1.Picture listed again";
   QTest::newRow("one image, two sources")
       << QStringList{good, manifestLine("frmB.Image1.Picture", "bitmap", "10x10px", "150x150", "a", "red.svg")}
       << "manifest.tsv:2: image \"a\" has another kind or source";
@@ -140,9 +144,11 @@ void ContentCompilerTest::rejectsAnItemOfAnotherSize_data() {
   QTest::addColumn<QString>("expected");
   QTest::newRow("image control of another size")
       << manifestLine("frmA.Image1.Picture", "bitmap", "10x10px", "165x150", "a", "red.svg")
-      << "frmA.Image1.Picture (manifest line 1): natural size 150x150 twips makes a 150x150-twip image, the screen's is 165x150";
-  QTest::newRow("source of another kind") << manifestLine("frmA.Image1.Picture", "emf", "150x150tw", "-", "a", "red.svg")
-                                          << "frmA.Image1.Picture (manifest line 1): cannot build a emf from a .svg file";
+      << "frmA.Image1.Picture (manifest line 1): natural size 150x150 twips makes a 150x150-twip image, the screen's "
+         "is 165x150";
+  QTest::newRow("source of another kind")
+      << manifestLine("frmA.Image1.Picture", "emf", "150x150tw", "-", "a", "red.svg")
+      << "frmA.Image1.Picture (manifest line 1): cannot build a emf from a .svg file";
   QTest::newRow("missing source") << manifestLine("frmA.Icon", "icon", "32x32px", "-", "a", "none.svg")
                                   << "frmA.Icon (manifest line 1): ";
 }

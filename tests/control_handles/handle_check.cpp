@@ -7,6 +7,8 @@
 
 namespace {
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kFrameControls[] = {
     {.kind = ControlKind::Image, .name = "imgInside"},
 };
@@ -16,6 +18,7 @@ constexpr ControlDef kControls[] = {
     {.kind = ControlKind::Label, .name = "Label1"},
     {.kind = ControlKind::Frame, .name = "Frame1", .children = kFrameControls},
 };
+// clang-format on
 
 #if defined(OLIO_HANDLE_RIGHT_NAME)
 constexpr LabelControl kHandle{"Label1"};

@@ -245,9 +245,9 @@ class DisplayTest : public QObject {
     QVERIFY2(client.width() >= available.width() - 16, "the maximised window spans the display");
     const int differing = differingFromModel(window, leftOut(window));
     QVERIFY2(differing <= glyphNoiseAllowance(shown), qPrintable(QString("%1 of %2 pixels differ at scale %3")
-                                            .arg(differing)
-                                            .arg(shown.width() * shown.height())
-                                            .arg(expected.scale())));
+                                                                     .arg(differing)
+                                                                     .arg(shown.width() * shown.height())
+                                                                     .arg(expected.scale())));
   }
 
   void labelsKeepTheirLineBreaks_data() { addScreenRows(); }
@@ -284,11 +284,11 @@ class DisplayTest : public QObject {
       const QList<double> seen = inkPerLine(shown, onDisplay, ink, back, lineHeight, scale);
       const QByteArray where = QByteArray(control.name.data(), qsizetype(control.name.size()));
       for (qsizetype line = 0; line < std::min(seen.size(), expected.size()); ++line) {
-        QVERIFY2((seen[line] < 0) == (expected[line] < 0), where + ": line " + QByteArray::number(line) +
-                                                              (seen[line] < 0 ? " is empty" : " was not designed"));
-        QVERIFY2(std::abs(seen[line] - expected[line]) <= 4,
-                 where + ": line " + QByteArray::number(line) + " ends at " + QByteArray::number(seen[line]) +
-                     ", designed " + QByteArray::number(expected[line]));
+        QVERIFY2((seen[line] < 0) == (expected[line] < 0),
+                 where + ": line " + QByteArray::number(line) + (seen[line] < 0 ? " is empty" : " was not designed"));
+        QVERIFY2(std::abs(seen[line] - expected[line]) <= 4, where + ": line " + QByteArray::number(line) +
+                                                                 " ends at " + QByteArray::number(seen[line]) +
+                                                                 ", designed " + QByteArray::number(expected[line]));
       }
       ++labels;
     }

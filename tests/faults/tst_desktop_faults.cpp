@@ -191,7 +191,8 @@ class DesktopFaultsTest : public QObject {
     QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
     QCOMPARE(program.state(), QProcess::Running);
     // A message box of the program is a window of its class titled "Olio".
-    QVERIFY2(!display.windows().contains(QStringLiteral("\"Olio\": (\"olio\" \"Olio\")")), qPrintable(display.windows()));
+    QVERIFY2(!display.windows().contains(QStringLiteral("\"Olio\": (\"olio\" \"Olio\")")),
+             qPrintable(display.windows()));
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
   }
@@ -225,7 +226,8 @@ class DesktopFaultsTest : public QObject {
     QStringList left;
     for (const QString& pid : processesMarked(marker)) {
       QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-      if (commandLine.open(QIODevice::ReadOnly)) left << QString::fromLocal8Bit(commandLine.readAll()).replace('\0', ' ');
+      if (commandLine.open(QIODevice::ReadOnly))
+        left << QString::fromLocal8Bit(commandLine.readAll()).replace('\0', ' ');
     }
     QVERIFY2(left.isEmpty(), qPrintable("left running: " + left.join(QStringLiteral("; "))));
   }

@@ -21,7 +21,8 @@ struct Run {
 
 Run renderTool(const QString& source, const QString& png, const QStringList& options = {}) {
   QProcess tool;
-  tool.start(QStringLiteral(OLIO_ITEMS_TOOL), QStringList{QStringLiteral("render")} + options + QStringList{source, png});
+  tool.start(QStringLiteral(OLIO_ITEMS_TOOL),
+             QStringList{QStringLiteral("render")} + options + QStringList{source, png});
   if (!tool.waitForFinished(60000)) return {};
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
           QString::fromLocal8Bit(tool.readAllStandardError())};
@@ -57,12 +58,11 @@ QByteArray hugePlaceableMetafile() {
   const auto box = [](std::int32_t b, std::int32_t r, std::int32_t t, std::int32_t l) {
     return rawRecord(wmf::RecordType::Rectangle, {b, r, t, l});
   };
-  return toQByteArray(concat({placeableHeader({0, 0, 20000, 10000}, 96), metaHeader(),
-                              rawRecord(wmf::RecordType::SetWindowOrg, {0, 0}),
-                              rawRecord(wmf::RecordType::SetWindowExt, {100, 200}),
-                              rawRecord(wmf::RecordType::CreateBrushIndirect, {gdi::BS_SOLID, 0, 0, 0}),
-                              rawRecord(wmf::RecordType::SelectObject, {0}), box(100, 100, 0, 0),
-                              box(60, 160, 40, 140), kEofRecord}));
+  return toQByteArray(
+      concat({placeableHeader({0, 0, 20000, 10000}, 96), metaHeader(), rawRecord(wmf::RecordType::SetWindowOrg, {0, 0}),
+              rawRecord(wmf::RecordType::SetWindowExt, {100, 200}),
+              rawRecord(wmf::RecordType::CreateBrushIndirect, {gdi::BS_SOLID, 0, 0, 0}),
+              rawRecord(wmf::RecordType::SelectObject, {0}), box(100, 100, 0, 0), box(60, 160, 40, 140), kEofRecord}));
 }
 
 int opaquePixels(const QImage& image) {
@@ -96,8 +96,8 @@ class ItemsToolTest : public QObject {
     cut.resize(cut.size() - 10);  // the rectangle and the end record cut off
     QTest::newRow("plain metafile cut inside a record")
         << toQByteArray(cut) << QSize(40, 30) << "drawn up to a fault" << false;
-    QTest::newRow("plain header of 12 words") << toQByteArray(withSquare(metaHeader(1, 12))) << QSize()
-                                              << "unknown kind of file image" << false;
+    QTest::newRow("plain header of 12 words")
+        << toQByteArray(withSquare(metaHeader(1, 12))) << QSize() << "unknown kind of file image" << false;
     QTest::newRow("text") << QByteArray("olio extravergine") << QSize() << "unknown kind of file image" << false;
   }
 
@@ -132,8 +132,8 @@ class ItemsToolTest : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QSize>("pixels");
-    for (const auto& [kind, file] : {std::pair{"enhanced", hugeEnhancedMetafile()},
-                                     std::pair{"placeable", hugePlaceableMetafile()}}) {
+    for (const auto& [kind, file] :
+         {std::pair{"enhanced", hugeEnhancedMetafile()}, std::pair{"placeable", hugePlaceableMetafile()}}) {
       QTest::addRow("%s, default", kind) << file << QStringList() << QSize(4096, 2048);
       QTest::addRow("%s, --max-size 300", kind) << file << QStringList{"--max-size", "300"} << QSize(300, 150);
     }

@@ -15,25 +15,17 @@ namespace {
 
 std::uint32_t readBigEndian(ByteReader& in, int width) {
   switch (width) {
-    case 2:
-      return in.u16be();
-    case 3:
-      return in.u24be();
-    default:
-      return in.u32be();
+    case 2: return in.u16be();
+    case 3: return in.u24be();
+    default: return in.u32be();
   }
 }
 
 void writeBigEndian(ByteWriter& out, int width, std::uint32_t value) {
   switch (width) {
-    case 2:
-      out.u16be(static_cast<std::uint16_t>(value));
-      break;
-    case 3:
-      out.u24be(value);
-      break;
-    default:
-      out.u32be(value);
+    case 2: out.u16be(static_cast<std::uint16_t>(value)); break;
+    case 3: out.u24be(value); break;
+    default: out.u32be(value);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kInkThreshold = 40;          // channel distance from white
+constexpr int kInkThreshold = 40;  // channel distance from white
 constexpr double kInkedCellFraction = 0.02;
 
 bool isInk(QRgb pixel) {

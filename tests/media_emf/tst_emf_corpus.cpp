@@ -39,8 +39,8 @@ const std::map<QString, QString> kReferenceFaults{
 };
 
 struct CorpusEntry {
-  QString fileClass;      // a, b or c
-  bool sound = true;      // no structural problems listed
+  QString fileClass;  // a, b or c
+  bool sound = true;  // no structural problems listed
   bool inkscapeReference = false;
 };
 
@@ -166,15 +166,16 @@ void TestEmfCorpus::playsAndAgreesWithReference() {
   const CorpusEntry entry = listing_.count(file) ? listing_.at(file) : CorpusEntry{};
   TableRow row{file, entry.fileClass, {}};
 
-  const auto picture = decodeEmfPicture(std::span(reinterpret_cast<const std::byte*>(bytes.constData()),
-                                                  static_cast<std::size_t>(bytes.size())));
+  const auto picture = decodeEmfPicture(
+      std::span(reinterpret_cast<const std::byte*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
   if (!picture) {
     row.outcome = QStringLiteral("error: ") + QString::fromStdString(picture.error().message);
     table_.push_back(row);
     QVERIFY2(!entry.sound, qPrintable(row.outcome));  // only files listed as broken may fail
     return;
   }
-  const QImage played = renderArea(*picture.value(), emf::pictureAreaInDevicePixels(picture.value()->header()), {256, 256});
+  const QImage played =
+      renderArea(*picture.value(), emf::pictureAreaInDevicePixels(picture.value()->header()), {256, 256});
   QVERIFY(!played.isNull());
 
   const QImage reference(corpusDir() + QStringLiteral("/ref/") + file + QStringLiteral(".png"));

@@ -3,8 +3,8 @@
 // would; bitmaps compose by their raster operation.
 
 #include "EmfTestFiles.h"
-#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfRecordType.h"
+#include "media/gdi/GdiConstants.h"
 
 #include <QtTest>
 
@@ -34,6 +34,8 @@ std::vector<std::byte> bytesOf(std::initializer_list<std::uint32_t> words) {
   return out;
 }
 
+// The records are laid out as their fields group.
+// clang-format off
 // EMR_STRETCHDIBITS of a `width` x `height` 24-bit image (bits included
 // only for sizes up to 2 x 2) onto (10, 10, 20 x 20).
 RawRecord stretchDiBits(std::int32_t width, std::int32_t height, std::uint32_t bitsBytes) {
@@ -55,6 +57,7 @@ RawRecord extTextOutW(std::uint32_t chars, std::uint32_t offString, std::uint32_
   return {t(RecordType::ExtTextOutW), 0, 0, 0, 0, 1, 0, 0, 10, 10, chars, offString, 0, 0, 0, 0, 0, offDx,
           0x006C004Fu /* "Ol" */};
 }
+// clang-format on
 
 QColor pixelOf(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
@@ -83,7 +86,8 @@ void TestEmfDecoder::malformedFilesGiveErrors_data() {
   QTest::newRow("empty file") << std::vector<std::byte>{} << "truncated";
   QTest::newRow("first record not a header") << bytesOf({t(RecordType::SetBkMode), 12, 1}) << "header record";
   QTest::newRow("no EMF signature") << patched(valid, 40, 0x12345678) << "signature";
-  QTest::newRow("header runs past the end") << std::vector<std::byte>(valid.begin(), valid.begin() + 60) << "past the end";
+  QTest::newRow("header runs past the end")
+      << std::vector<std::byte>(valid.begin(), valid.begin() + 60) << "past the end";
   emf::EmfWriter emptyFrame;
   emptyFrame.begin({0, 0, 0, 0}, kDevicePixels, kDeviceMillimetres);
   QTest::newRow("empty frame") << emptyFrame.finish() << "frame";
@@ -105,7 +109,8 @@ void TestEmfDecoder::malformedFilesGiveErrors_data() {
   QTest::newRow("bitmap over 16384 pixels a side") << fileWith({stretchDiBits(20000, 2, 16)}) << "size out of range";
   QTest::newRow("bitmap bits shorter than the image") << fileWith({stretchDiBits(2, 100, 16)}) << "too short";
   QTest::newRow("bitmap header outside the record")
-      << fileWith({{t(RecordType::StretchDiBits), 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 5000, 40, 80, 4, 0, gdi::SRCCOPY, 1, 1}})
+      << fileWith(
+             {{t(RecordType::StretchDiBits), 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 5000, 40, 80, 4, 0, gdi::SRCCOPY, 1, 1}})
       << "bitmap runs past";
   QTest::newRow("clip region outside the record")
       << fileWith({{t(RecordType::ExtSelectClipRgn), 1000, gdi::RGN_COPY, 32, 1, 1, 16, 0, 0, 1, 1}}) << "region";
@@ -116,8 +121,7 @@ void TestEmfDecoder::malformedFilesGiveErrors() {
   QFETCH(QString, message);
   const auto picture = decodeEmf(file);
   QVERIFY(!picture.ok());
-  QVERIFY2(QString::fromStdString(picture.error().message).contains(message),
-           picture.error().message.c_str());
+  QVERIFY2(QString::fromStdString(picture.error().message).contains(message), picture.error().message.c_str());
 }
 
 void TestEmfDecoder::soundFilesDecode_data() {
@@ -130,9 +134,9 @@ void TestEmfDecoder::soundFilesDecode_data() {
   QTest::newRow("bytes after EOF") << trailing;
   QTest::newRow("unknown record types are skipped") << fileWith({{0x7777, 1, 2, 3}, {t(RecordType::GdiComment), 0}});
   QTest::newRow("create into handle 0 is skipped") << fileWith({{t(RecordType::CreatePen), 0, 0, 1, 0, 0}});
-  QTest::newRow("handles of any number are kept apart")
-      << fileWith({{t(RecordType::CreatePen), 60000, 0, 1, 0, 0}, {t(RecordType::SelectObject), 60000},
-                   {t(RecordType::DeleteObject), 70000}});
+  QTest::newRow("handles of any number are kept apart") << fileWith({{t(RecordType::CreatePen), 60000, 0, 1, 0, 0},
+                                                                     {t(RecordType::SelectObject), 60000},
+                                                                     {t(RecordType::DeleteObject), 70000}});
   QTest::newRow("a 2 x 2 bitmap") << fileWith({stretchDiBits(2, 2, 16)});
   QTest::newRow("RestoreDC beyond the saved states")
       << fileWith({{t(RecordType::SaveDc)}, {t(RecordType::RestoreDc), word(-5)}, {t(RecordType::RestoreDc), 9}});
@@ -154,33 +158,48 @@ void TestEmfDecoder::mappingPlacesShapes_data() {
   const RawRecord box{t(RecordType::Rectangle), 10, 10, 50, 50};
   // 960 pixels over 254 mm: MM_LOMETRIC's tenth of a millimetre is 0.378
   // pixels, and y grows upwards.
-  QTest::newRow("MM_LOMETRIC turns y upwards")
-      << fileWith({{t(RecordType::SetMapMode), gdi::MM_LOMETRIC}, blackBrush, nullPen,
-                   {t(RecordType::Rectangle), 0, 0, 500, word(-300)}})
-      << QPoint(180, 100) << QPoint(195, 100);
-  QTest::newRow("MM_ANISOTROPIC scales each axis")
-      << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC}, {t(RecordType::SetWindowExtEx), 100, 100},
-                   {t(RecordType::SetViewportExtEx), 200, 100}, blackBrush, nullPen, box})
-      << QPoint(95, 45) << QPoint(105, 45);
-  QTest::newRow("MM_ISOTROPIC keeps the scales equal")
-      << fileWith({{t(RecordType::SetMapMode), gdi::MM_ISOTROPIC}, {t(RecordType::SetWindowExtEx), 100, 100},
-                   {t(RecordType::SetViewportExtEx), 200, 100}, blackBrush, nullPen, box})
-      << QPoint(45, 45) << QPoint(55, 45);
-  QTest::newRow("MM_TEXT resets the extents")
-      << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC}, {t(RecordType::SetViewportExtEx), 3, 3},
-                   {t(RecordType::SetMapMode), gdi::MM_TEXT}, blackBrush, nullPen, box})
-      << QPoint(45, 45) << QPoint(55, 45);
+  QTest::newRow("MM_LOMETRIC turns y upwards") << fileWith({{t(RecordType::SetMapMode), gdi::MM_LOMETRIC},
+                                                            blackBrush,
+                                                            nullPen,
+                                                            {t(RecordType::Rectangle), 0, 0, 500, word(-300)}})
+                                               << QPoint(180, 100) << QPoint(195, 100);
+  QTest::newRow("MM_ANISOTROPIC scales each axis") << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC},
+                                                                {t(RecordType::SetWindowExtEx), 100, 100},
+                                                                {t(RecordType::SetViewportExtEx), 200, 100},
+                                                                blackBrush,
+                                                                nullPen,
+                                                                box})
+                                                   << QPoint(95, 45) << QPoint(105, 45);
+  QTest::newRow("MM_ISOTROPIC keeps the scales equal") << fileWith({{t(RecordType::SetMapMode), gdi::MM_ISOTROPIC},
+                                                                    {t(RecordType::SetWindowExtEx), 100, 100},
+                                                                    {t(RecordType::SetViewportExtEx), 200, 100},
+                                                                    blackBrush,
+                                                                    nullPen,
+                                                                    box})
+                                                       << QPoint(45, 45) << QPoint(55, 45);
+  QTest::newRow("MM_TEXT resets the extents") << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC},
+                                                           {t(RecordType::SetViewportExtEx), 3, 3},
+                                                           {t(RecordType::SetMapMode), gdi::MM_TEXT},
+                                                           blackBrush,
+                                                           nullPen,
+                                                           box})
+                                              << QPoint(45, 45) << QPoint(55, 45);
   QTest::newRow("world transform scales")
-      << fileWith({{t(RecordType::SetWorldTransform), floatBits(2), 0, 0, floatBits(2), 0, 0}, blackBrush, nullPen, box})
+      << fileWith(
+             {{t(RecordType::SetWorldTransform), floatBits(2), 0, 0, floatBits(2), 0, 0}, blackBrush, nullPen, box})
       << QPoint(95, 95) << QPoint(105, 95);
-  QTest::newRow("RestoreDC by absolute index")
-      << fileWith({{t(RecordType::SaveDc)}, {t(RecordType::SetViewportOrgEx), 100, 0}, {t(RecordType::SaveDc)},
-                   {t(RecordType::SetViewportOrgEx), 200, 0}, {t(RecordType::RestoreDc), 1}, blackBrush, nullPen,
-                   box})
-      << QPoint(45, 45) << QPoint(145, 45);
+  QTest::newRow("RestoreDC by absolute index") << fileWith({{t(RecordType::SaveDc)},
+                                                            {t(RecordType::SetViewportOrgEx), 100, 0},
+                                                            {t(RecordType::SaveDc)},
+                                                            {t(RecordType::SetViewportOrgEx), 200, 0},
+                                                            {t(RecordType::RestoreDc), 1},
+                                                            blackBrush,
+                                                            nullPen,
+                                                            box})
+                                               << QPoint(45, 45) << QPoint(145, 45);
   QTest::newRow("text-mode viewport origin")
-      << fileWith({{t(RecordType::SetViewportOrgEx), 100, 100}, blackBrush, nullPen, box})
-      << QPoint(145, 145) << QPoint(45, 45);
+      << fileWith({{t(RecordType::SetViewportOrgEx), 100, 100}, blackBrush, nullPen, box}) << QPoint(145, 145)
+      << QPoint(45, 45);
 }
 
 void TestEmfDecoder::mappingPlacesShapes() {
@@ -206,11 +225,13 @@ void TestEmfDecoder::stretchedBitmapKeepsItsPixels() {
 void TestEmfDecoder::maskAndImageComposeOnATransparentLayer() {
   // The classic transparent sprite: SRCAND a mask (black where the sprite
   // is), then SRCPAINT the sprite (black around it). 2 x 1 images, 32-bit.
+  // clang-format off
   const auto blit = [](std::uint32_t rop, std::uint32_t left, std::uint32_t right) {
     return RawRecord{t(RecordType::BitBlt), 0, 0, 0, 0, 10, 10, 2, 1, rop, 0, 0,
                      floatBits(1), 0, 0, floatBits(1), 0, 0, 0, gdi::DIB_RGB_COLORS, 100, 40, 140, 8,
                      40, 2, 1, 1 | (32u << 16), 0, 0, 0, 0, 0, 0, left, right};
-  };
+  };  // clang-format on
+
   const auto file = fileWith({blit(gdi::SRCAND, 0x000000, 0xFFFFFF), blit(gdi::SRCPAINT, 0x0000FF, 0x000000)});
   const auto picture = decodeEmfPicture(file);
   QVERIFY(picture.ok());
@@ -221,7 +242,7 @@ void TestEmfDecoder::maskAndImageComposeOnATransparentLayer() {
     picture.value()->draw(painter, QPoint(0, 0));
   }
   QCOMPARE(QColor::fromRgba(layer.pixel(10, 10)), QColor(Qt::blue));  // the sprite's pixel
-  QCOMPARE(qAlpha(layer.pixel(11, 10)), 0);                            // around it, nothing
+  QCOMPARE(qAlpha(layer.pixel(11, 10)), 0);                           // around it, nothing
 }
 
 // The header's bounds say where the records drew when they were recorded;
@@ -247,10 +268,9 @@ void TestEmfDecoder::pictureLiesWhereItsBoundsSay_data() {
   QTest::newRow("bounds a little above the frame")
       << withBounds(fileWith({blackBrush, nullPen, {t(RecordType::Rectangle), 20, 20, 60, 60}}), 0, -20, 239, 171)
       << QPoint(40, 40) << QPoint(40, 62);
-  QTest::newRow("no bounds recorded") << withBounds(fileWith({blackBrush, nullPen, {t(RecordType::Rectangle), 20, 20,
-                                                                                    60, 60}}),
-                                                    0, 0, -1, -1)
-                                      << QPoint(40, 40) << QPoint(40, 62);
+  QTest::newRow("no bounds recorded")
+      << withBounds(fileWith({blackBrush, nullPen, {t(RecordType::Rectangle), 20, 20, 60, 60}}), 0, 0, -1, -1)
+      << QPoint(40, 40) << QPoint(40, 62);
 }
 
 void TestEmfDecoder::pictureLiesWhereItsBoundsSay() {

@@ -151,7 +151,8 @@ void TestEmfGolden::rendersAsItsGoldenImage_data() {
   }
   // Hatches, unknown hatches, pattern and monochrome brushes; GDI's dashes;
   // a Bezier path with CLOSEFIGURE.
-  QTest::newRow("uemf-test_libuemf_ref.emf") << GoldenRow{{}, QStringLiteral("uemf-test_libuemf_ref.emf"), withText, 400};
+  QTest::newRow("uemf-test_libuemf_ref.emf")
+      << GoldenRow{{}, QStringLiteral("uemf-test_libuemf_ref.emf"), withText, 400};
   QTest::newRow("hb-LibreOffice_line_styles.emf")
       << GoldenRow{{}, QStringLiteral("hb-LibreOffice_line_styles.emf"), withText, 241};
   QTest::newRow("pil-drawing.emf") << GoldenRow{{}, QStringLiteral("pil-drawing.emf"), shapes};

@@ -6,8 +6,8 @@
 // centres, rectangles leave out their right and bottom edges.
 
 #include "EmfTestFiles.h"
-#include "media/gdi/GdiConstants.h"
 #include "media/emf/EmfHeader.h"
+#include "media/gdi/GdiConstants.h"
 
 #include <QPainterPath>
 #include <QtTest>
@@ -143,7 +143,8 @@ int differingPixels(const QImage& a, const QImage& b, int tolerance) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      const int d =
+          std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
       if (d > tolerance) ++count;
     }
   }
@@ -276,8 +277,14 @@ void TestEmfRoundTrip::textInkLandsWhereDrawn() {
                std::abs(playedInk.right() - expectedInk.right()) <= tolerance &&
                std::abs(playedInk.bottom() - expectedInk.bottom()) <= tolerance,
            qPrintable(QStringLiteral("ink at (%1,%2 %3x%4), expected (%5,%6 %7x%8)")
-                          .arg(playedInk.x()).arg(playedInk.y()).arg(playedInk.width()).arg(playedInk.height())
-                          .arg(expectedInk.x()).arg(expectedInk.y()).arg(expectedInk.width()).arg(expectedInk.height())));
+                          .arg(playedInk.x())
+                          .arg(playedInk.y())
+                          .arg(playedInk.width())
+                          .arg(playedInk.height())
+                          .arg(expectedInk.x())
+                          .arg(expectedInk.y())
+                          .arg(expectedInk.width())
+                          .arg(expectedInk.height())));
 }
 
 void TestEmfRoundTrip::opaqueTextFillsItsCell() {
@@ -310,8 +317,8 @@ void TestEmfRoundTrip::headerCountsBytesRecordsAndHandles() {
   std::uint32_t records = 0;
   for (std::size_t offset = 0; offset < file.size(); offset += readU32(file, offset + 4)) ++records;
   QCOMPARE(readU32(file, 48), static_cast<std::uint32_t>(file.size()));  // nBytes
-  QCOMPARE(readU32(file, 52), records);                                   // nRecords
-  QCOMPARE(readU32(file, 56) & 0xFFFF, 3u);                               // nHandles: 0, 1 and 2
+  QCOMPARE(readU32(file, 52), records);                                  // nRecords
+  QCOMPARE(readU32(file, 56) & 0xFFFF, 3u);                              // nHandles: 0, 1 and 2
 }
 
 void TestEmfRoundTrip::naturalSizeComesFromTheFrame() {

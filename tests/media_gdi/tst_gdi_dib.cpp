@@ -92,20 +92,19 @@ class GdiDibTest : public QObject {
     QTest::newRow("32 bits") << info(2, 2, 32) << bytes({255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9, 255, 0, 0, 9})
                              << redBlueBlueGreen << true;
     // The last row's padding is often left out of the data.
-    QTest::newRow("24 bits, last row unpadded") << info(2, 2, 24) << bytes({255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 0, 0})
-                                                << redBlueBlueGreen << true;
+    QTest::newRow("24 bits, last row unpadded")
+        << info(2, 2, 24) << bytes({255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 0, 0}) << redBlueBlueGreen << true;
     // RLE8: rows from the bottom, an encoded run per pixel, end of line,
     // end of bitmap.
     QTest::newRow("RLE8") << info(2, 2, 8, gdi::Compression::Rle8, 3, kPalette)
                           << bytes({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}) << redBlueBlueGreen << true;
     // RLE4: one run of two alternating indices per row.
-    QTest::newRow("RLE4") << info(2, 2, 4, gdi::Compression::Rle4, 3, kPalette)
-                          << bytes({2, 0x12, 0, 0, 2, 0x01, 0, 1}) << redBlueBlueGreen << true;
+    QTest::newRow("RLE4") << info(2, 2, 4, gdi::Compression::Rle4, 3, kPalette) << bytes({2, 0x12, 0, 0, 2, 0x01, 0, 1})
+                          << redBlueBlueGreen << true;
     // An absolute run of three indices, padded to a whole word; on the next
     // row a delta skips two pixels, which stay index 0.
     QTest::newRow("RLE8, absolute run and delta")
-        << info(3, 2, 8, gdi::Compression::Rle8, 3, kPalette)
-        << bytes({0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 2, 0, 1, 1, 0, 1})
+        << info(3, 2, 8, gdi::Compression::Rle8, 3, kPalette) << bytes({0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 2, 0, 1, 1, 0, 1})
         << QList<QRgb>{kRed, kRed, kBlue, kGreen, kBlue, kGreen} << true;
   }
 
@@ -183,10 +182,10 @@ class GdiDibTest : public QObject {
     QTest::addColumn<Bytes>("packed");
     QTest::addColumn<QList<QRgb>>("pixels");
     const Bytes rows = bytes({1, 2, 0, 0, 0, 1, 0, 0});
-    QTest::newRow("table as ColorUsed says") << concat(info(2, 2, 8, 0, 3, kPalette), rows)
-                                             << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
-    QTest::newRow("ColorUsed 0, three entries stored") << concat(info(2, 2, 8, 0, 0, kPalette), rows)
-                                                       << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
+    QTest::newRow("table as ColorUsed says")
+        << concat(info(2, 2, 8, 0, 3, kPalette), rows) << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
+    QTest::newRow("ColorUsed 0, three entries stored")
+        << concat(info(2, 2, 8, 0, 0, kPalette), rows) << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
     QTest::newRow("RLE8") << concat(info(2, 2, 8, gdi::Compression::Rle8, 3, kPalette),
                                     bytes({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}))
                           << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
@@ -221,7 +220,8 @@ class GdiDibTest : public QObject {
     const auto twoColour = gdi::decodePackedDib(mask.data(), gdi::DIB_RGB_COLORS);
     QVERIFY(twoColour.ok());
     for (int y = 0; y < 2; ++y) {
-      for (int x = 0; x < 9; ++x) QCOMPARE(twoColour->image.pixel(x, y) | 0xFF000000u, (x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+      for (int x = 0; x < 9; ++x)
+        QCOMPARE(twoColour->image.pixel(x, y) | 0xFF000000u, (x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     }
   }
 };

@@ -98,8 +98,8 @@ class GdiDrawingRulesTest : public QObject {
     QTest::newRow("centre, top") << gdi::TA_CENTER << QPointF(-50, 8) << 0.0;
     QTest::newRow("left, baseline") << gdi::TA_BASELINE << QPointF(0, 0) << 100.0;
     QTest::newRow("left, bottom") << gdi::TA_BOTTOM << QPointF(0, -2) << 100.0;
-    QTest::newRow("right, baseline, current position") << (gdi::TA_RIGHT | gdi::TA_BASELINE | gdi::TA_UPDATECP)
-                                                       << QPointF(-100, 0) << -100.0;
+    QTest::newRow("right, baseline, current position")
+        << (gdi::TA_RIGHT | gdi::TA_BASELINE | gdi::TA_UPDATECP) << QPointF(-100, 0) << -100.0;
   }
 
   void alignmentPlacesTheRun() {

@@ -92,8 +92,8 @@ Bytes wmfOf(const std::vector<StyleRow>& rows) {
   using wmf::RecordType;
   // 240 x 192 logical units on 3600 x 2880 twips: one unit per pixel, as
   // in the enhanced metafile.
-  Bytes file = concat({placeableHeader({0, 0, 3600, 2880}), metaHeader(),
-                       rawRecord(RecordType::SetWindowOrg, {0, 0}), rawRecord(RecordType::SetWindowExt, {192, 240}),
+  Bytes file = concat({placeableHeader({0, 0, 3600, 2880}), metaHeader(), rawRecord(RecordType::SetWindowOrg, {0, 0}),
+                       rawRecord(RecordType::SetWindowExt, {192, 240}),
                        rawRecord(RecordType::SetBkColor, colourWords(kBackground))});
   const auto add = [&](const Bytes& record) { file.insert(file.end(), record.begin(), record.end()); };
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -106,8 +106,7 @@ Bytes wmfOf(const std::vector<StyleRow>& rows) {
       add(rawRecord(RecordType::SelectObject, {0}));
       add(rawRecord(RecordType::CreatePenIndirect, joined({gdi::PS_SOLID, 1, 0}, colourWords(kInk))));
       add(rawRecord(RecordType::SelectObject, {1}));
-      add(rawRecord(RecordType::Rectangle,
-                    {at.box.bottom() + 1, at.box.right() + 1, at.box.top(), at.box.left()}));
+      add(rawRecord(RecordType::Rectangle, {at.box.bottom() + 1, at.box.right() + 1, at.box.top(), at.box.left()}));
       add(rawRecord(RecordType::DeleteObject, {0}));
       add(rawRecord(RecordType::DeleteObject, {1}));
     } else {

@@ -48,15 +48,9 @@ inline Bytes must(MediaResult<Bytes> result) {
   return std::move(result.value());
 }
 
-inline Bytes testBmp(int width = 5, int height = 3) {
-  return must(writeBmp24(colourRamp(width, height)));
-}
-inline Bytes testIco() {
-  return must(writeIco(iconPattern(32), iconPattern(16).mirrored(true, false)));
-}
-inline Bytes testCur(QPoint hotSpot = {12, 1}) {
-  return must(writeCur(iconPattern(32), hotSpot));
-}
+inline Bytes testBmp(int width = 5, int height = 3) { return must(writeBmp24(colourRamp(width, height))); }
+inline Bytes testIco() { return must(writeIco(iconPattern(32), iconPattern(16).mirrored(true, false))); }
+inline Bytes testCur(QPoint hotSpot = {12, 1}) { return must(writeCur(iconPattern(32), hotSpot)); }
 
 inline QByteArray toQByteArray(std::span<const std::byte> bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));

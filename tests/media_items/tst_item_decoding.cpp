@@ -215,9 +215,10 @@ class ItemDecodingTest : public QObject {
   // Items hold placeable metafiles only: a plain one, which the developer
   // tool does read as a file, is no item.
   void aPlainMetafileIsNoItem() {
-    const QByteArray plain("\x01\x00\x09\x00\x00\x03\x0C\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00"
-                           "\x03\x00\x00\x00\x00\x00",
-                           24);
+    const QByteArray plain(
+        "\x01\x00\x09\x00\x00\x03\x0C\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00"
+        "\x03\x00\x00\x00\x00\x00",
+        24);
     const auto picture = decodeItemPicture(std::as_bytes(std::span(plain.constData(), std::size_t(plain.size()))));
     QVERIFY(!picture.ok());
     QVERIFY2(QString::fromStdString(picture.error().message).contains("unknown kind"), picture.error().message.c_str());

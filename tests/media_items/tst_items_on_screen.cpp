@@ -18,6 +18,8 @@ namespace {
 
 constexpr OleColour kBackground{0x00FFFFFF};  // white
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 // Pixel geometry in the comments (15 twips a pixel).
 constexpr ControlDef kControls[] = {
     // (300,20) 100x20: the hand cursor
@@ -49,6 +51,7 @@ constexpr ScreenDefinition kScreen{
     .designClientSize = {7500, 3000},
     .controls = kControls,
 };
+// clang-format on
 
 struct IgnoringSink final : EventSink {
   void deliver(const EventHandler&, int) override {}

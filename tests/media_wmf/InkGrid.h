@@ -9,8 +9,8 @@
 #include <QImage>
 
 struct InkAgreement {
-  double inkedCellsIoU = 0;  // 1 when both are blank
-  double colourDistance = 0; // 0..1, over cells inked in both
+  double inkedCellsIoU = 0;   // 1 when both are blank
+  double colourDistance = 0;  // 0..1, over cells inked in both
   int ourCells = 0;
   int theirCells = 0;
 };

@@ -41,8 +41,8 @@ inline std::vector<std::int32_t> dibHeaderWords(std::int32_t width, std::int32_t
                                                 std::int32_t colorUsed = 0) {
   const auto low = [](std::int32_t v) { return v & 0xFFFF; };
   const auto high = [](std::int32_t v) { return (v >> 16) & 0xFFFF; };
-  return {40, 0, low(width), high(width), low(height), high(height), 1, bitCount, 0, 0, 0, 0,
-          0, 0, 0, 0, low(colorUsed), high(colorUsed), 0, 0};
+  return {40, 0, low(width), high(width), low(height),    high(height),    1, bitCount, 0, 0, 0, 0,
+          0,  0, 0,          0,           low(colorUsed), high(colorUsed), 0, 0};
 }
 
 // StretchDIB parameters before the bitmap: SRCCOPY of `source` pixels onto
@@ -87,8 +87,7 @@ inline Bytes concat(std::initializer_list<Bytes> parts) {
 // A placeable file of 100 x 100 logical units on a box of 1500 x 1500 twips
 // (100 x 100 pixels): one logical unit per pixel.
 inline Bytes placeableFile(std::initializer_list<Bytes> records, wmf::Rect box = {0, 0, 1500, 1500}) {
-  Bytes file = concat({placeableHeader(box), metaHeader(),
-                       rawRecord(wmf::RecordType::SetWindowOrg, {0, 0}),
+  Bytes file = concat({placeableHeader(box), metaHeader(), rawRecord(wmf::RecordType::SetWindowOrg, {0, 0}),
                        rawRecord(wmf::RecordType::SetWindowExt, {100, 100})});
   for (const Bytes& record : records) file.insert(file.end(), record.begin(), record.end());
   file.insert(file.end(), kEofRecord.begin(), kEofRecord.end());

@@ -31,8 +31,13 @@ class CharacterPlacesTest : public QObject {
     QTest::newRow("the lower line drawn first, a drawn blank left out")
         << "ab c\nde"
         << std::vector{at(0, 20, "d"), at(5, 20, "e"), at(13, 0, "c"), at(10, 0, " "), at(0, 0, "a"), at(5, 1, "b")}
-        << std::vector{box(0, 0), box(5, 1), QRectF(QPointF(10, 0), QPointF(13, 11)), box(13, 0),
-                       box(18, 0, 0).adjusted(0, 0, 0, 1), box(0, 20), box(5, 20)};
+        << std::vector{box(0, 0),
+                       box(5, 1),
+                       QRectF(QPointF(10, 0), QPointF(13, 11)),
+                       box(13, 0),
+                       box(18, 0, 0).adjusted(0, 0, 0, 1),
+                       box(0, 20),
+                       box(5, 20)};
     QTest::newRow("fewer characters drawn than read: spread along the line")
         << "abcd" << std::vector{at(0, 0), at(5, 0)} << std::vector{box(0, 0), box(0, 0), box(5, 0), box(5, 0)};
     QTest::newRow("nothing drawn: empty places, one per character")
@@ -46,8 +51,12 @@ class CharacterPlacesTest : public QObject {
     const std::vector<QRectF> found = placesInReadingText(text, drawn);
     QCOMPARE(found.size(), static_cast<std::size_t>(text.size()));
     for (std::size_t i = 0; i < places.size(); ++i) {
-      QVERIFY2(found[i] == places[i], qPrintable(QStringLiteral("%1: %2,%3 %4x%5").arg(i).arg(found[i].x())
-                                                     .arg(found[i].y()).arg(found[i].width()).arg(found[i].height())));
+      QVERIFY2(found[i] == places[i], qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                                     .arg(i)
+                                                     .arg(found[i].x())
+                                                     .arg(found[i].y())
+                                                     .arg(found[i].width())
+                                                     .arg(found[i].height())));
     }
   }
 };

@@ -195,7 +195,8 @@ class WmfCorpusTest : public QObject {
                   .arg(asserted ? QStringLiteral(" (asserted)") : QString(), note);
     if (!asserted) return;
     if (!agrees) ours.save(QDir::temp().filePath(file + ".ours.png"));
-    QVERIFY2(agrees, qPrintable(QStringLiteral("rendering saved as %1").arg(QDir::temp().filePath(file + ".ours.png"))));
+    QVERIFY2(agrees,
+             qPrintable(QStringLiteral("rendering saved as %1").arg(QDir::temp().filePath(file + ".ours.png"))));
   }
 
   void cleanupTestCase() {

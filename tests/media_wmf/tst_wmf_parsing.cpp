@@ -121,15 +121,16 @@ class WmfParsingTest : public QObject {
     const Bytes pen = rawRecord(RecordType::CreatePenIndirect, {0, 1, 0, 0, 0});
     QTest::newRow("no end-of-file record") << concat({head, kRectangle});
     QTest::newRow("bytes after the end-of-file record") << concat({head, kRectangle, kEofRecord, Bytes(5)});
-    QTest::newRow("unknown record type") << concat({head, rawRecord(RecordType(0x0999), {1, 2}), kRectangle, kEofRecord});
+    QTest::newRow("unknown record type") << concat(
+        {head, rawRecord(RecordType(0x0999), {1, 2}), kRectangle, kEofRecord});
     QTest::newRow("more objects than declared")
         << concat({head, pen, pen, pen, rawRecord(RecordType::SelectObject, {2}), kRectangle, kEofRecord});
     QTest::newRow("select of an empty slot")
         << concat({head, rawRecord(RecordType::SelectObject, {7}), kRectangle, kEofRecord});
     QTest::newRow("restore without a save")
         << concat({head, rawRecord(RecordType::RestoreDc, {-1}), kRectangle, kEofRecord});
-    QTest::newRow("empty window extent")
-        << concat({head, rawRecord(RecordType::SetWindowExt, {0, 0}), kRectangle, kEofRecord});
+    QTest::newRow("empty window extent") << concat(
+        {head, rawRecord(RecordType::SetWindowExt, {0, 0}), kRectangle, kEofRecord});
   }
 
   void toleratedIrregularities() {
@@ -169,14 +170,21 @@ class WmfParsingTest : public QObject {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("western") << int(CharacterSet::Ansi) << "Arial" << QByteArray("caff\xE8 \x80") << QString::fromUtf8("caffè €");
-    QTest::newRow("cyrillic") << int(CharacterSet::Russian) << "Arial" << QByteArray("\xCF\xF0\xE8") << QString::fromUtf8("При");
+    QTest::newRow("western") << int(CharacterSet::Ansi) << "Arial" << QByteArray("caff\xE8 \x80")
+                             << QString::fromUtf8("caffè €");
+    QTest::newRow("cyrillic") << int(CharacterSet::Russian) << "Arial" << QByteArray("\xCF\xF0\xE8")
+                              << QString::fromUtf8("При");
     QTest::newRow("greek") << int(CharacterSet::Greek) << "Arial" << QByteArray("\xC1\xE8") << QString::fromUtf8("Αθ");
-    QTest::newRow("central european") << int(CharacterSet::EastEurope) << "Arial" << QByteArray("\x8A\xE8") << QString::fromUtf8("Šč");
-    QTest::newRow("japanese") << int(CharacterSet::ShiftJis) << "MS Gothic" << QByteArray("\x93\xFA\x96\x7B") << QString::fromUtf8("日本");
-    QTest::newRow("chinese") << int(CharacterSet::Gb2312) << "SimSun" << QByteArray("\xD6\xD0\xCE\xC4") << QString::fromUtf8("中文");
-    QTest::newRow("symbol face keeps its codes") << int(CharacterSet::Default) << "Symbol" << QByteArray("ab") << QString::fromUtf8("ab");
-    QTest::newRow("dingbats to private use") << int(CharacterSet::Symbol) << "Wingdings" << QByteArray("J") << QString::fromUtf8("\uF04A");
+    QTest::newRow("central european") << int(CharacterSet::EastEurope) << "Arial" << QByteArray("\x8A\xE8")
+                                      << QString::fromUtf8("Šč");
+    QTest::newRow("japanese") << int(CharacterSet::ShiftJis) << "MS Gothic" << QByteArray("\x93\xFA\x96\x7B")
+                              << QString::fromUtf8("日本");
+    QTest::newRow("chinese") << int(CharacterSet::Gb2312) << "SimSun" << QByteArray("\xD6\xD0\xCE\xC4")
+                             << QString::fromUtf8("中文");
+    QTest::newRow("symbol face keeps its codes")
+        << int(CharacterSet::Default) << "Symbol" << QByteArray("ab") << QString::fromUtf8("ab");
+    QTest::newRow("dingbats to private use")
+        << int(CharacterSet::Symbol) << "Wingdings" << QByteArray("J") << QString::fromUtf8("\uF04A");
   }
 
   void textDecodesInTheFontsCharacterSet() {

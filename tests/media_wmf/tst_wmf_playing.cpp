@@ -37,8 +37,7 @@ Bytes select(int slot) { return rawRecord(RecordType::SelectObject, {slot}); }
 
 // PatBlt of x, y, width, height.
 Bytes patBlt(QRect rect, std::uint32_t rop = RasterOperation::PatCopy) {
-  return rawRecord(RecordType::PatBlt,
-                   {lowWord(rop), highWord(rop), rect.height(), rect.width(), rect.y(), rect.x()});
+  return rawRecord(RecordType::PatBlt, {lowWord(rop), highWord(rop), rect.height(), rect.width(), rect.y(), rect.x()});
 }
 
 // StretchDIB of a one-pixel 24-bit bitmap onto 20..80.
@@ -56,15 +55,16 @@ Bytes rectangle(QRect rect) {
 std::vector<std::int32_t> words(std::initializer_list<int> bytes) {
   std::vector<std::int32_t> result;
   const std::vector<int> all(bytes);
-  for (std::size_t i = 0; i < all.size(); i += 2) result.push_back(all[i] | ((i + 1 < all.size() ? all[i + 1] : 0) << 8));
+  for (std::size_t i = 0; i < all.size(); i += 2)
+    result.push_back(all[i] | ((i + 1 < all.size() ? all[i + 1] : 0) << 8));
   return result;
 }
 
 // StretchDIB of a 2 x 2 palette bitmap onto the whole picture.
 Bytes paletteBitmap(int bitCount, int colours, const std::vector<std::int32_t>& paletteAndRows) {
-  return rawRecord(RecordType::StretchDib,
-                   joined(joined({0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0}, dibHeaderWords(2, 2, bitCount, colours)),
-                          paletteAndRows));
+  return rawRecord(RecordType::StretchDib, joined(joined({0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0},
+                                                         dibHeaderWords(2, 2, bitCount, colours)),
+                                                  paletteAndRows));
 }
 
 // The same bitmap with its rows run-length encoded (BI_RLE8 or BI_RLE4).
@@ -137,9 +137,9 @@ class WmfPlayingTest : public QObject {
   // A widget's painter reaches the window's surface through an offset; the
   // player must see the widget's whole area as visible, wherever it sits.
   void playsWholeInsideAChildWidget() {
-    const auto picture = decodePlaceableWmf(bytesOf(placeableFile(
-        {solidBrush(qRgb(0, 0, 0)), select(0), patBlt(QRect(0, 0, 10, 10)), patBlt(QRect(90, 90, 10, 10)),
-         patBlt(QRect(0, 90, 10, 10)), patBlt(QRect(90, 0, 10, 10))})));
+    const auto picture = decodePlaceableWmf(bytesOf(
+        placeableFile({solidBrush(qRgb(0, 0, 0)), select(0), patBlt(QRect(0, 0, 10, 10)), patBlt(QRect(90, 90, 10, 10)),
+                       patBlt(QRect(0, 90, 10, 10)), patBlt(QRect(90, 0, 10, 10))})));
     QVERIFY(picture.ok());
     QWidget window;
     window.resize(400, 300);
@@ -150,7 +150,10 @@ class WmfPlayingTest : public QObject {
     const QImage direct = renderPicture(*picture.value(), QSize(100, 100)).convertToFormat(QImage::Format_RGB32);
     const QImage grabbed = window.grab().toImage().copy(child.geometry()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grabbed, direct);
-    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().copy(child.geometry())
+    const QImage onScreen = window.screen()
+                                ->grabWindow(window.winId())
+                                .toImage()
+                                .copy(child.geometry())
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen, direct);
   }
@@ -171,8 +174,7 @@ class WmfPlayingTest : public QObject {
                                   << QRect(10, 20, 10, 10);
     QTest::newRow("y axis upwards") << window({0, 100}, {100, -100}) << QRect(10, 90, 20, -30) << 1
                                     << QRect(10, 10, 20, 30);
-    QTest::newRow("three times the natural size") << Bytes{} << QRect(10, 20, 30, 40) << 3
-                                                  << QRect(30, 60, 90, 120);
+    QTest::newRow("three times the natural size") << Bytes{} << QRect(10, 20, 30, 40) << 3 << QRect(30, 60, 90, 120);
   }
 
   void windowMapsOntoTheTarget() {
@@ -201,8 +203,8 @@ class WmfPlayingTest : public QObject {
       return concat({solidBrush(kBrushColour), select(0), patBlt(QRect(20, 20, 60, 60), rop)});
     };
     const auto drawMode = [](int mode) {
-      return concat({rawRecord(RecordType::SetRop2, {mode}), solidBrush(kBrushColour), select(0), kNullPen,
-                     select(1), rectangle(QRect(20, 20, 60, 60))});
+      return concat({rawRecord(RecordType::SetRop2, {mode}), solidBrush(kBrushColour), select(0), kNullPen, select(1),
+                     rectangle(QRect(20, 20, 60, 60))});
     };
     QTest::newRow("PatBlt PATCOPY") << patBltWith(RasterOperation::PatCopy) << brush;
     QTest::newRow("PatBlt BLACKNESS") << patBltWith(RasterOperation::Blackness) << qRgb(0, 0, 0);
@@ -212,8 +214,7 @@ class WmfPlayingTest : public QObject {
     QTest::newRow("bitmap SRCCOPY") << onePixelBitmap(bits, RasterOperation::SrcCopy) << bits;
     QTest::newRow("bitmap SRCAND") << onePixelBitmap(bits, RasterOperation::SrcAnd) << (bg & bits);
     QTest::newRow("bitmap SRCPAINT") << onePixelBitmap(bits, RasterOperation::SrcPaint) << (bg | bits);
-    QTest::newRow("bitmap SRCINVERT") << onePixelBitmap(bits, RasterOperation::SrcInvert)
-                                      << ((bg ^ bits) | 0xFF000000);
+    QTest::newRow("bitmap SRCINVERT") << onePixelBitmap(bits, RasterOperation::SrcInvert) << ((bg ^ bits) | 0xFF000000);
     QTest::newRow("bitmap NOTSRCCOPY") << onePixelBitmap(bits, RasterOperation::NotSrcCopy) << (bits ^ 0x00FFFFFF);
     QTest::newRow("R2_COPYPEN") << drawMode(13) << brush;
     QTest::newRow("R2_NOT") << drawMode(6) << (bg ^ 0x00FFFFFF);
@@ -236,14 +237,14 @@ class WmfPlayingTest : public QObject {
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("paint");
     using Paint = gdi::RasterPlan::Paint;
-    QTest::newRow("SRCAND leaves white out") << int(gdi::binaryOpForBitmap(RasterOperation::SrcAnd))
-                                             << int(Paint::SourceKeyWhite);
-    QTest::newRow("SRCPAINT leaves black out") << int(gdi::binaryOpForBitmap(RasterOperation::SrcPaint))
-                                               << int(Paint::SourceKeyBlack);
-    QTest::newRow("DSTINVERT draws nothing") << int(gdi::binaryOpForPattern(RasterOperation::DstInvert))
-                                             << int(Paint::Nothing);
-    QTest::newRow("NOTSRCCOPY needs no destination") << int(gdi::binaryOpForBitmap(RasterOperation::NotSrcCopy))
-                                                     << int(Paint::InvertedSource);
+    QTest::newRow("SRCAND leaves white out")
+        << int(gdi::binaryOpForBitmap(RasterOperation::SrcAnd)) << int(Paint::SourceKeyWhite);
+    QTest::newRow("SRCPAINT leaves black out")
+        << int(gdi::binaryOpForBitmap(RasterOperation::SrcPaint)) << int(Paint::SourceKeyBlack);
+    QTest::newRow("DSTINVERT draws nothing")
+        << int(gdi::binaryOpForPattern(RasterOperation::DstInvert)) << int(Paint::Nothing);
+    QTest::newRow("NOTSRCCOPY needs no destination")
+        << int(gdi::binaryOpForBitmap(RasterOperation::NotSrcCopy)) << int(Paint::InvertedSource);
   }
 
   void withoutRasterOperationsTheNearestPlainDrawing() {
@@ -338,11 +339,10 @@ class WmfPlayingTest : public QObject {
   void restoreDcBringsBackTheSavedState() {
     QFETCH(int, savedDc);
     QFETCH(QRgb, afterRestore);
-    const QImage image = play(placeableFile({solidBrush(qRgb(255, 0, 0)), select(0),
-                                             rawRecord(RecordType::SaveDc, {}), solidBrush(qRgb(0, 0, 255)),
-                                             select(1), rawRecord(RecordType::IntersectClipRect, {100, 100, 0, 50}),
-                                             rawRecord(RecordType::RestoreDc, {savedDc}),
-                                             patBlt(QRect(0, 0, 100, 100))}));
+    const QImage image = play(placeableFile(
+        {solidBrush(qRgb(255, 0, 0)), select(0), rawRecord(RecordType::SaveDc, {}), solidBrush(qRgb(0, 0, 255)),
+         select(1), rawRecord(RecordType::IntersectClipRect, {100, 100, 0, 50}),
+         rawRecord(RecordType::RestoreDc, {savedDc}), patBlt(QRect(0, 0, 100, 100))}));
     QCOMPARE(QColor(image.pixel(75, 50)), QColor(afterRestore));
     const bool clipRestored = afterRestore != qRgb(0, 0, 255);
     QCOMPARE(QColor(image.pixel(25, 50)), clipRestored ? QColor(afterRestore) : QColor(Qt::white));
@@ -383,8 +383,8 @@ class WmfPlayingTest : public QObject {
     QFETCH(QColor, centre);
     // A five-pointed star drawn in one stroke around the centre (50, 50).
     const Bytes star = rawRecord(RecordType::Polygon, {5, 50, 5, 76, 90, 8, 35, 92, 35, 24, 90});
-    const QImage image = play(placeableFile({rawRecord(RecordType::SetPolyFillMode, {mode}),
-                                             solidBrush(qRgb(0, 0, 0)), select(0), kNullPen, select(1), star}));
+    const QImage image = play(placeableFile({rawRecord(RecordType::SetPolyFillMode, {mode}), solidBrush(qRgb(0, 0, 0)),
+                                             select(0), kNullPen, select(1), star}));
     QCOMPARE(image.pixelColor(50, 50), centre);
     QCOMPARE(image.pixelColor(50, 15), QColor(Qt::black));
   }
@@ -398,8 +398,8 @@ class WmfPlayingTest : public QObject {
     QTest::addColumn<QColor>("outsideTheCell");
     QTest::newRow("transparent") << false << 0 << QColor(Qt::white) << QColor(Qt::white);
     QTest::newRow("opaque mode fills the cell") << true << 0 << QColor(Qt::yellow) << QColor(Qt::white);
-    QTest::newRow("ETO_OPAQUE fills the rectangle") << false << int(TextOption::Opaque) << QColor(Qt::yellow)
-                                                    << QColor(Qt::yellow);
+    QTest::newRow("ETO_OPAQUE fills the rectangle")
+        << false << int(TextOption::Opaque) << QColor(Qt::yellow) << QColor(Qt::yellow);
   }
 
   void textBackground() {
@@ -421,10 +421,12 @@ class WmfPlayingTest : public QObject {
   // stand-in font's own advances.
   void glyphsSitWhereTheFileSays() {
     const std::vector<std::int16_t> dx{25, 25, 25, 25};
-    const QImage image = textPicture([&](WmfWriter& writer) { writer.extTextOut(QPoint(10, 20), QByteArray("IIII"), dx); });
+    const QImage image =
+        textPicture([&](WmfWriter& writer) { writer.extTextOut(QPoint(10, 20), QByteArray("IIII"), dx); });
     const QList<int> starts = glyphStarts(image);
     QCOMPARE(starts.size(), 4);
-    for (int i = 1; i < starts.size(); ++i) QVERIFY2(std::abs(starts[i] - starts[i - 1] - 25) <= 1, qPrintable(QString::number(starts[i])));
+    for (int i = 1; i < starts.size(); ++i)
+      QVERIFY2(std::abs(starts[i] - starts[i - 1] - 25) <= 1, qPrintable(QString::number(starts[i])));
   }
 
   void theCurrentPositionMovesWithTheText() {

@@ -43,7 +43,7 @@ struct Compiled {
   MetaPlaceable placeable;
   MetaHeader header;
   std::vector<std::uint16_t> functions;  // record functions in file order
-  QList<quint32> stretchDibOperations;    // raster operation of each StretchDIB
+  QList<quint32> stretchDibOperations;   // raster operation of each StretchDIB
   WmfDocument document;
 };
 
@@ -92,7 +92,8 @@ std::vector<ReadRun> textRuns(const WmfDocument& document) {
 std::map<int, std::vector<ReadRun>> textLines(const WmfDocument& document) {
   std::map<int, std::vector<ReadRun>> lines;
   for (const ReadRun& run : textRuns(document)) lines[run.y].push_back(run);
-  for (auto& [y, runs] : lines) std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  for (auto& [y, runs] : lines)
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   return lines;
 }
 
@@ -158,13 +159,16 @@ void PageCompilerTest::writesThePageFrame_data() {
   QTest::addColumn<QString>("markup");
   QTest::addColumn<QSize>("size");
   QTest::newRow("blank page") << QStringLiteral("page 9638 x 322\ntext 0 0 \" \"\n") << QSize(9638, 322);
-  QTest::newRow("paragraphs and list") << pageWith(kLongText + "item first point\nitem second point\n") << QSize(4000, 6000);
+  QTest::newRow("paragraphs and list") << pageWith(kLongText + "item first point\nitem second point\n")
+                                       << QSize(4000, 6000);
   QTest::newRow("table, rules, bars, boxes")
-      << pageWith("table 500 1500\n head A | B\n shade silver\n row 1 | [#C0FFC0] two\nend\nrule 15\nbar 100 navy\n"
-                  "box 10 10 300 300 15 red\nfill 400 10 50 50 olive\n")
+      << pageWith(
+             "table 500 1500\n head A | B\n shade silver\n row 1 | [#C0FFC0] two\nend\nrule 15\nbar 100 navy\n"
+             "box 10 10 300 300 15 red\nfill 400 10 50 50 olive\n")
       << QSize(4000, 6000);
-  QTest::newRow("pictures") << pageWith("picture disc.svg at 0,0 size 20x20 masked wrap\npicture disc.svg at 500,0 size 20x20\n")
-                            << QSize(4000, 6000);
+  QTest::newRow("pictures")
+      << pageWith("picture disc.svg at 0,0 size 20x20 masked wrap\npicture disc.svg at 500,0 size 20x20\n")
+      << QSize(4000, 6000);
 }
 
 // Bounding box exactly the page, 1440 units an inch, version 3, the window
@@ -174,7 +178,8 @@ void PageCompilerTest::writesThePageFrame() {
   QFETCH(QSize, size);
   const Compiled page = compiled(markup);
   QVERIFY(!page.bytes.empty());
-  QCOMPARE(page.placeable.boundingBox, (Rect{0, 0, static_cast<std::int16_t>(size.width()), static_cast<std::int16_t>(size.height())}));
+  QCOMPARE(page.placeable.boundingBox,
+           (Rect{0, 0, static_cast<std::int16_t>(size.width()), static_cast<std::int16_t>(size.height())}));
   QCOMPARE(page.placeable.inch, std::uint16_t{1440});
   QCOMPARE(page.header.version, std::uint16_t{0x0300});
   QCOMPARE(page.functions.back(), std::uint16_t{0});
@@ -183,11 +188,14 @@ void PageCompilerTest::writesThePageFrame() {
   }
   QCOMPARE(std::count(page.functions.begin(), page.functions.end(), static_cast<std::uint16_t>(RecordType::Escape)), 1);
   const auto& commands = page.document.commands;
-  const auto window = std::find_if(commands.begin(), commands.end(), [](const Command& c) { return std::holds_alternative<SetWindowExt>(c); });
+  const auto window = std::find_if(commands.begin(), commands.end(),
+                                   [](const Command& c) { return std::holds_alternative<SetWindowExt>(c); });
   QVERIFY(window != commands.end());
   QCOMPARE(std::get<SetWindowExt>(*window).extent, size);
-  const auto firstText = std::find_if(commands.begin(), commands.end(), [](const Command& c) { return std::holds_alternative<TextRun>(c); });
-  const auto bkMode = std::find_if(commands.begin(), commands.end(), [](const Command& c) { return std::holds_alternative<SetBkMode>(c); });
+  const auto firstText = std::find_if(commands.begin(), commands.end(),
+                                      [](const Command& c) { return std::holds_alternative<TextRun>(c); });
+  const auto bkMode = std::find_if(commands.begin(), commands.end(),
+                                   [](const Command& c) { return std::holds_alternative<SetBkMode>(c); });
   QVERIFY(bkMode < firstText);
   QVERIFY(!std::get<SetBkMode>(*bkMode).opaque);
 }
@@ -247,7 +255,8 @@ void PageCompilerTest::keepsWordsWholeAndRunsJoined() {
 void PageCompilerTest::flowsAroundPictures_data() {
   QTest::addColumn<QString>("block");
   QTest::addColumn<QRect>("keptClear");  // the place and its gap around it
-  QTest::newRow("picture on the left") << "picture disc.svg at 0,0 size 60x40 masked wrap 200" << QRect(0, 0, 900 + 200, 600 + 200);
+  QTest::newRow("picture on the left") << "picture disc.svg at 0,0 size 60x40 masked wrap 200"
+                                       << QRect(0, 0, 900 + 200, 600 + 200);
   QTest::newRow("room on the right") << "clear 3000 300 1000 500" << QRect(3000, 300, 1000, 500);
 }
 
@@ -271,9 +280,9 @@ void PageCompilerTest::flowsAroundPictures() {
 // Rules frame the table, about as wide as the columns say, and a cell that
 // does not fit its column takes two lines while its row's other cells centre.
 void PageCompilerTest::tableRulesAndWrappedCell() {
-  const Compiled page = compiled(pageWith(
-      "margins 0 0 0 0\nfont \"Times New Roman\" 9.75\ntable 450 1200 735\n rule 15 black\n padding 60 10\n"
-      " head N° | SOSTANZA | %\n row 7 | MATERIE INSAPON. | 0,85\nend\n"));
+  const Compiled page = compiled(
+      pageWith("margins 0 0 0 0\nfont \"Times New Roman\" 9.75\ntable 450 1200 735\n rule 15 black\n padding 60 10\n"
+               " head N° | SOSTANZA | %\n row 7 | MATERIE INSAPON. | 0,85\nend\n"));
   int right = 0;
   for (const Command& command : page.document.commands) {
     if (const auto* fill = std::get_if<PatBlt>(&command)) right = std::max(right, fill->dest.x() + fill->dest.width());
@@ -332,26 +341,37 @@ void PageCompilerTest::storesTextAsWindows1252() {
   const auto runs = textRuns(page.document);
   QCOMPARE(runs.size(), std::size_t{1});
   QCOMPARE(runs.front().text, text);
-  const QByteArray stored = QByteArray::fromRawData(reinterpret_cast<const char*>(page.bytes.data()), static_cast<qsizetype>(page.bytes.size()));
+  const QByteArray stored = QByteArray::fromRawData(reinterpret_cast<const char*>(page.bytes.data()),
+                                                    static_cast<qsizetype>(page.bytes.size()));
   QVERIFY(stored.contains("Qualit\xE0 perch\xE9 pi\xF9 \x93\x63os\xEC\x94 \x96 \x80"));
 }
 
 void PageCompilerTest::reportsMistakesWithFileAndLine_data() {
   QTest::addColumn<QString>("markup");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("no page line") << "font \"Arial\" 10\n" << "test.page:1: the first command must be";
-  QTest::newRow("unknown command") << "page 100 x 100\n\nbold yes\n" << "test.page:3: unknown command 'bold'";
-  QTest::newRow("font size not a number") << "page 100 x 100\nfont \"Arial\" nan\n" << "test.page:2: font size 'nan'";
-  QTest::newRow("bad colour") << "page 100 x 100\ncolour mauvish\n" << "test.page:2: expected a colour";
+  QTest::newRow("no page line") << "font \"Arial\" 10\n"
+                                << "test.page:1: the first command must be";
+  QTest::newRow("unknown command") << "page 100 x 100\n\nbold yes\n"
+                                   << "test.page:3: unknown command 'bold'";
+  QTest::newRow("font size not a number") << "page 100 x 100\nfont \"Arial\" nan\n"
+                                          << "test.page:2: font size 'nan'";
+  QTest::newRow("bad colour") << "page 100 x 100\ncolour mauvish\n"
+                              << "test.page:2: expected a colour";
   QTest::newRow("unclosed bold") << pageWith("para a *b\n  c d\n") << "test.page:4: a '*' opens bold";
-  QTest::newRow("cells and columns") << pageWith("table 100 100\nrow a | b | c\nend\n") << "test.page:5: the row has 3 cells";
+  QTest::newRow("cells and columns") << pageWith("table 100 100\nrow a | b | c\nend\n")
+                                     << "test.page:5: the row has 3 cells";
   QTest::newRow("table without end") << pageWith("table 100\nrow a\n") << "test.page:4: the table has no 'end'";
-  QTest::newRow("word too wide") << pageWith("para Precipitevolissimevolmente\n", "1000 x 1000") << "test.page:4: the word 'Precipitevolissimevolmente' is wider";
-  QTest::newRow("past the bottom") << pageWith("gap 4600\npara ultima riga\n", "4000 x 5000") << "test.page:5: the page's content runs";
+  QTest::newRow("word too wide") << pageWith("para Precipitevolissimevolmente\n", "1000 x 1000")
+                                 << "test.page:4: the word 'Precipitevolissimevolmente' is wider";
+  QTest::newRow("past the bottom") << pageWith("gap 4600\npara ultima riga\n", "4000 x 5000")
+                                   << "test.page:5: the page's content runs";
   QTest::newRow("no Windows-1252 code") << pageWith("para Ω\n") << "test.page:4: the character 'Ω'";
-  QTest::newRow("missing picture") << pageWith("picture nowhere.svg at 0,0 size 10x10\n") << "test.page:4: no picture file";
-  QTest::newRow("picture off the page") << pageWith("picture disc.svg at 3900,0 size 20x20\n") << "test.page:4: the picture reaches outside";
-  QTest::newRow("loose continuation") << pageWith("  stray words\n") << "test.page:4: an indented line continues nothing";
+  QTest::newRow("missing picture") << pageWith("picture nowhere.svg at 0,0 size 10x10\n")
+                                   << "test.page:4: no picture file";
+  QTest::newRow("picture off the page") << pageWith("picture disc.svg at 3900,0 size 20x20\n")
+                                        << "test.page:4: the picture reaches outside";
+  QTest::newRow("loose continuation") << pageWith("  stray words\n")
+                                      << "test.page:4: an indented line continues nothing";
 }
 
 void PageCompilerTest::reportsMistakesWithFileAndLine() {
@@ -374,7 +394,8 @@ void PageCompilerTest::namesTheFileOnDisk() {
 }
 
 void PageCompilerTest::sameInputGivesSameBytes() {
-  const QString markup = pageWith(kLongText + "table 500 1500\n head A | B\n row 1 | due\nend\n"
+  const QString markup = pageWith(kLongText +
+                                  "table 500 1500\n head A | B\n row 1 | due\nend\n"
                                   "picture disc.svg at 0,4000 size 20x20 masked\n");
   const Compiled first = compiled(markup);
   QVERIFY(!first.bytes.empty());

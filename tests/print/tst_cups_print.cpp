@@ -98,7 +98,8 @@ QString startCupsPdfPrinter(QString& folder) {
   QProcess setUp;
   setUp.start(command.takeFirst(), command);
   if (!setUp.waitForFinished(240000) || setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0) {
-    return QStringLiteral("%1 failed: %2").arg(OLIO_START_CUPS_PDF, QString::fromLocal8Bit(setUp.readAllStandardError()));
+    return QStringLiteral("%1 failed: %2")
+        .arg(OLIO_START_CUPS_PDF, QString::fromLocal8Bit(setUp.readAllStandardError()));
   }
   folder = QString::fromLocal8Bit(setUp.readAllStandardOutput()).trimmed();
   return {};

@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,12 +23,31 @@
 
 namespace {
 
-const std::vector<std::string> kPrintAll{
-    "frmTitolo",        "frmProgetto",       "frmGruppoLavoro",      "frmStoria",       "frmRacconto",
-    "frmBotanica",      "frmPropagazione",   "frmTecnicaCulturale",  "frmProduzione",   "frmComposizioneOlive",
-    "frmGrafici",       "frmSchedatecnica",  "frmMetodiLavorazione", "frmMacchinari",   "frmOliodoliva",
-    "frmOlioinCucina",  "frmProprietàAlimentari", "frmValdessa",     "frmSport",        "frmRicettario",
-    "frmRicettario1",   "frmRicettario2",    "frmRicettario3",       "frmRicettario4",  "frmRicettario5"};
+const std::vector<std::string> kPrintAll{"frmTitolo",
+                                         "frmProgetto",
+                                         "frmGruppoLavoro",
+                                         "frmStoria",
+                                         "frmRacconto",
+                                         "frmBotanica",
+                                         "frmPropagazione",
+                                         "frmTecnicaCulturale",
+                                         "frmProduzione",
+                                         "frmComposizioneOlive",
+                                         "frmGrafici",
+                                         "frmSchedatecnica",
+                                         "frmMetodiLavorazione",
+                                         "frmMacchinari",
+                                         "frmOliodoliva",
+                                         "frmOlioinCucina",
+                                         "frmProprietàAlimentari",
+                                         "frmValdessa",
+                                         "frmSport",
+                                         "frmRicettario",
+                                         "frmRicettario1",
+                                         "frmRicettario2",
+                                         "frmRicettario3",
+                                         "frmRicettario4",
+                                         "frmRicettario5"};
 
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -152,8 +171,10 @@ class PrintingTest : public QObject {
   void aDocumentThatCannotBeSavedIsReported_data() {
     QTest::addColumn<QString>("options");  // of the tmpfs mounted as the documents folder
     QTest::addColumn<QString>("why");
-    QTest::newRow("documents folder read-only") << "ro" << "non si può scrivere nella cartella";
-    QTest::newRow("disk full") << "size=24k" << "forse il disco è pieno";
+    QTest::newRow("documents folder read-only") << "ro"
+                                                << "non si può scrivere nella cartella";
+    QTest::newRow("disk full") << "size=24k"
+                               << "forse il disco è pieno";
   }
 
   void aDocumentThatCannotBeSavedIsReported() {
@@ -190,12 +211,12 @@ class PrintingTest : public QObject {
     QTest::addColumn<QStringList>("saved");
     QTest::newRow("a free name") << QStringList{} << 1 << QStringList{"pagine.pdf"};
     QTest::newRow("a file there") << QStringList{"file pagine.pdf"} << 1 << QStringList{"pagine (2).pdf"};
-    QTest::newRow("a link there to another file") << QStringList{"link pagine.pdf"} << 1
-                                                  << QStringList{"pagine (2).pdf"};
-    QTest::newRow("a link there to nothing yet") << QStringList{"dangling pagine.pdf"} << 1
-                                                 << QStringList{"pagine (2).pdf"};
-    QTest::newRow("the second name taken too") << QStringList{"file pagine.pdf", "link pagine (2).pdf"} << 1
-                                               << QStringList{"pagine (3).pdf"};
+    QTest::newRow("a link there to another file")
+        << QStringList{"link pagine.pdf"} << 1 << QStringList{"pagine (2).pdf"};
+    QTest::newRow("a link there to nothing yet")
+        << QStringList{"dangling pagine.pdf"} << 1 << QStringList{"pagine (2).pdf"};
+    QTest::newRow("the second name taken too")
+        << QStringList{"file pagine.pdf", "link pagine (2).pdf"} << 1 << QStringList{"pagine (3).pdf"};
     QTest::newRow("two prints to one name") << QStringList{} << 2 << QStringList{"pagine.pdf", "pagine (2).pdf"};
   }
 
@@ -243,8 +264,9 @@ class PrintingTest : public QObject {
       if (!info.isSymLink()) QCOMPARE(info.size(), qint64(victimBytes.size()));
     }
     // Nothing else: no temporary file left behind.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-             qsizetype(there.size() + saved.size()));
+    QCOMPARE(
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+        qsizetype(there.size() + saved.size()));
   }
 
   void aFailingPrinterLeavesTheProgramRunning() {

@@ -65,7 +65,8 @@ class ReadingModelTest : public QObject {
 
  private slots:
   void initTestCase() {
-    registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{library_, information_, lifetime_});
+    registry_ =
+        std::make_unique<ScreenRegistry>(screenCatalogue(), PlatformServices{library_, information_, lifetime_});
     probe_ = std::make_unique<ActionProbe>(library_);
     for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
       const auto id = ScreenId(slot);
@@ -114,13 +115,15 @@ class ReadingModelTest : public QObject {
     QVERIFY(pie->table.rows[0].header);
     QCOMPARE(pie->table.rows[1].cells, QStringList({QStringLiteral("oleina"), QStringLiteral("77,79 %")}));
 
-    const Block* columns = findBlock(screen(ScreenId::frmGraficoConsumoEuropa), BlockKind::Chart, QStringLiteral("Image1"));
+    const Block* columns =
+        findBlock(screen(ScreenId::frmGraficoConsumoEuropa), BlockKind::Chart, QStringLiteral("Image1"));
     QVERIFY(columns);
     QCOMPARE(columns->text, QStringLiteral("Produzione di Olio"));
     const TableRow& head = columns->table.rows[0];
     QCOMPARE(head.cells.mid(1, 2), QStringList({QStringLiteral("Italia"), QStringLiteral("Spagna")}));
     QCOMPARE(columns->table.rows[1].cells.mid(0, 3),
-             QStringList({QStringLiteral("1990/91"), QStringLiteral("148.000 tonnellate"), QStringLiteral("700.000 tonnellate")}));
+             QStringList({QStringLiteral("1990/91"), QStringLiteral("148.000 tonnellate"),
+                          QStringLiteral("700.000 tonnellate")}));
   }
 
   void aPagesTableIsATable() {
@@ -185,15 +188,24 @@ class ReadingModelTest : public QObject {
     QTest::addColumn<QString>("one");
     QTest::addColumn<QString>("other");
     QTest::addColumn<bool>("same");
-    QTest::newRow("accent") << "qualità" << "qualita" << true;
-    QTest::newRow("case and accent") << "QUALITÀ" << "qualita" << true;
-    QTest::newRow("-o/-i") << "olio" << "oli" << true;
-    QTest::newRow("-a/-e") << "oliva" << "olive" << true;
-    QTest::newRow("-e/-i") << "produzione" << "produzioni" << true;
-    QTest::newRow("-ca/-che") << "amica" << "amiche" << true;
-    QTest::newRow("-go/-ghi") << "fungo" << "funghi" << true;
-    QTest::newRow("different words") << "olio" << "oleina" << false;
-    QTest::newRow("not a prefix") << "sale" << "salute" << false;
+    QTest::newRow("accent") << "qualità"
+                            << "qualita" << true;
+    QTest::newRow("case and accent") << "QUALITÀ"
+                                     << "qualita" << true;
+    QTest::newRow("-o/-i") << "olio"
+                           << "oli" << true;
+    QTest::newRow("-a/-e") << "oliva"
+                           << "olive" << true;
+    QTest::newRow("-e/-i") << "produzione"
+                           << "produzioni" << true;
+    QTest::newRow("-ca/-che") << "amica"
+                              << "amiche" << true;
+    QTest::newRow("-go/-ghi") << "fungo"
+                              << "funghi" << true;
+    QTest::newRow("different words") << "olio"
+                                     << "oleina" << false;
+    QTest::newRow("not a prefix") << "sale"
+                                  << "salute" << false;
   }
   void theRuleFoldsAccentsCaseAndNumber() {
     QFETCH(QString, one);
@@ -237,7 +249,8 @@ class ReadingModelTest : public QObject {
       const auto [start, length] = hit.marks.front();
       QCOMPARE(searchStem(foldForSearch(hit.passage.mid(start, length))), searchWords(query).front().stem);
     }
-    for (const QString& screen : expected) QVERIFY2(found.contains(screen), qPrintable(screen + " not in " + found.join(u' ')));
+    for (const QString& screen : expected)
+      QVERIFY2(found.contains(screen), qPrintable(screen + " not in " + found.join(u' ')));
   }
 
   void aQueryOfTwoWordsNeedsBoth() {

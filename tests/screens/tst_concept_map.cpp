@@ -30,14 +30,12 @@ class ConceptMapTest : public ProgramFixture {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("target");
     const std::pair<const char*, const char*> rows[] = {
-        {"Label18", "frmCooperativaFiorente"}, {"Label17", "frmOlioCorvaso"},
-        {"Label16", "frmOlioValdessese"},      {"Label15", "frmOlioSalute"},
-        {"Label14", "frmUlivoSalute"},         {"Label13", "frmRicettario"},
-        {"Label12", "frmOlioinCucina"},        {"Label11", "frmProduzione"},
-        {"Label10", "frmOliodoliva"},          {"Label9", "frmAlimentazione"},
-        {"Label8", "frmValdessa"},             {"Label7", "frmProprietàAlimentari"},
-        {"Label6", "frmTecnicaCulturale"},     {"Label5", "frmPropagazione"},
-        {"Label4", "frmBotanica"},             {"Label3", "frmMetodiLavorazione"},
+        {"Label18", "frmCooperativaFiorente"}, {"Label17", "frmOlioCorvaso"}, {"Label16", "frmOlioValdessese"},
+        {"Label15", "frmOlioSalute"},          {"Label14", "frmUlivoSalute"}, {"Label13", "frmRicettario"},
+        {"Label12", "frmOlioinCucina"},        {"Label11", "frmProduzione"},  {"Label10", "frmOliodoliva"},
+        {"Label9", "frmAlimentazione"},        {"Label8", "frmValdessa"},     {"Label7", "frmProprietàAlimentari"},
+        {"Label6", "frmTecnicaCulturale"},     {"Label5", "frmPropagazione"}, {"Label4", "frmBotanica"},
+        {"Label3", "frmMetodiLavorazione"},
     };
     for (const auto& [label, target] : rows) QTest::newRow(label) << label << QString::fromUtf8(target);
   }

@@ -8,8 +8,8 @@
 #include "app/Screen.h"
 #include "tests/support/CatalogueLookup.h"
 #include "tests/support/LinkRows.h"
-#include "tests/support/PictureFit.h"
 #include "tests/support/OnScreen.h"
+#include "tests/support/PictureFit.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/WindowEvents.h"
 
@@ -77,7 +77,8 @@ class CookingChapterTest : public ProgramFixture {
       expected << "show " + nameOf(kBook[page - 1]) << "hide " + nameOf(kBook[page]);
     }
     click(window(ScreenId::frmRicettario), "Command1");
-    expected << "show frmOlioinCucina" << "hide frmRicettario";
+    expected << "show frmOlioinCucina"
+             << "hide frmRicettario";
 
     QCOMPARE(events.seen, expected);
     QCOMPARE(shownCount(), 1);

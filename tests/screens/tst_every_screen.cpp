@@ -103,10 +103,8 @@ bool isInert(const ControlDef& control) {
     case ControlKind::Image:
     case ControlKind::Line:
     case ControlKind::Frame:
-    case ControlKind::PictureBox:
-      return control.visible && !control.handler;
-    default:
-      return false;
+    case ControlKind::PictureBox: return control.visible && !control.handler;
+    default: return false;
   }
 }
 
@@ -124,7 +122,8 @@ bool isEsci(const ControlDef& control) {
 
 void everyScreen() {
   QTest::addColumn<ScreenId>("screen");
-  for (std::size_t slot = 0; slot < kScreenCount; ++slot) QTest::newRow(screenName(ScreenId(slot)).data()) << ScreenId(slot);
+  for (std::size_t slot = 0; slot < kScreenCount; ++slot)
+    QTest::newRow(screenName(ScreenId(slot)).data()) << ScreenId(slot);
 }
 
 }  // namespace
@@ -175,16 +174,16 @@ class EveryScreenTest : public ProgramFixture {
       const QString name = fromUtf8(control->name);
       if (const Exception* covered = exceptionFor(kWhollyCovered, screen, control->name)) {
         QVERIFY2(!aimAt(shown, *control), qPrintable(name + " is listed as covered but can be clicked"));
-        const QRect rect = shown.controlDesignRect(control->name) & QRect(QPoint(0, 0), shown.clientArea().designSize());
+        const QRect rect =
+            shown.controlDesignRect(control->name) & QRect(QPoint(0, 0), shown.clientArea().designSize());
         expectNothingHappensAt(shown, rect.topLeft() + QPoint(6, 6), Qt::ArrowCursor, name + " " + covered->why);
         continue;
       }
       const std::optional<QPoint> point = aimAt(shown, *control);
       QVERIFY2(point.has_value(), qPrintable(name + ": no point of it can be clicked"));
       // The test pictures have no cursor items: a designed hand is the stand-in one.
-      const Qt::CursorShape pointer = exceptionFor(kInertWithTheHand, screen, control->name) != nullptr
-                                          ? Qt::PointingHandCursor
-                                          : Qt::ArrowCursor;
+      const Qt::CursorShape pointer =
+          exceptionFor(kInertWithTheHand, screen, control->name) != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor;
       expectNothingHappensAt(shown, *point, pointer, name);
       if (QTest::currentTestFailed()) return;
     }
@@ -205,9 +204,8 @@ class EveryScreenTest : public ProgramFixture {
       QVERIFY2(point.has_value(), qPrintable(name + ": no point of it can be clicked"));
       const QPoint client = onScreen(shown, *point);
       moveTo(&shown.clientArea(), client);
-      const Qt::CursorShape pointer = exceptionFor(kLinksWithTheArrow, screen, control->name) != nullptr
-                                          ? Qt::ArrowCursor
-                                          : Qt::PointingHandCursor;
+      const Qt::CursorShape pointer =
+          exceptionFor(kLinksWithTheArrow, screen, control->name) != nullptr ? Qt::ArrowCursor : Qt::PointingHandCursor;
       QVERIFY2(widgetUnder(shown, client)->cursor().shape() == pointer, qPrintable(name));
     }
   }
@@ -250,9 +248,10 @@ class EveryScreenTest : public ProgramFixture {
   void everyScreenHasOneEsciButton() {
     QFETCH(ScreenId, screen);
     const auto controls = controlsOf(screen);
-    QCOMPARE(std::ranges::count_if(controls,
-                                   [](const ControlDef* c) { return c->kind == ControlKind::Button && c->visible && isEsci(*c); }),
-             1);
+    QCOMPARE(
+        std::ranges::count_if(
+            controls, [](const ControlDef* c) { return c->kind == ControlKind::Button && c->visible && isEsci(*c); }),
+        1);
   }
 
   void everyEsciQuits_data() {

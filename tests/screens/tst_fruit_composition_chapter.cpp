@@ -5,8 +5,8 @@
 // charts quitting. What every screen does alike (inert clicks, the keyboard
 // order, "Esci") is in tst_every_screen.
 
-#include "media/ContentText.h"
 #include "app/Screen.h"
+#include "media/ContentText.h"
 #include "tests/support/CatalogueLookup.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
@@ -31,11 +31,11 @@ class FruitCompositionChapterTest : public ProgramFixture {
   void initTestCase() {
     // Every cursor item of the chapter, and the screen's own stored icon,
     // which must not show over the background.
-    for (const char* name : {"frmProduzione.MouseIcon", "frmProduzione.Label4.MouseIcon",
-                             "frmProduzione.Label7.MouseIcon", "frmProduzione.Label8.MouseIcon",
-                             "frmProduzione.Label9.MouseIcon", "frmProduzione.Label10.MouseIcon",
-                             "frmProduzione.Label11.MouseIcon", "frmProduzione.Label12.MouseIcon",
-                             "frmProduzione.Label13.MouseIcon", "frmComposizioneOlive.Label13.MouseIcon"}) {
+    for (const char* name :
+         {"frmProduzione.MouseIcon", "frmProduzione.Label4.MouseIcon", "frmProduzione.Label7.MouseIcon",
+          "frmProduzione.Label8.MouseIcon", "frmProduzione.Label9.MouseIcon", "frmProduzione.Label10.MouseIcon",
+          "frmProduzione.Label11.MouseIcon", "frmProduzione.Label12.MouseIcon", "frmProduzione.Label13.MouseIcon",
+          "frmComposizioneOlive.Label13.MouseIcon"}) {
       pictures_.cursors[name] = TestPictureLibrary::markedCursor(kPointingHandHotSpot.x(), kPointingHandHotSpot.y());
     }
     pictures_.cursors["frmAlimentazione.Label14.MouseIcon"] =
@@ -101,30 +101,36 @@ class FruitCompositionChapterTest : public ProgramFixture {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<int>("length");
-    QTest::newRow("(1) epicarpo") << "Label4" << "Epicarpo"
+    QTest::newRow("(1) epicarpo") << "Label4"
+                                  << "Epicarpo"
                                   << "L'epicarpo od esocarpo è l'epidermide della drupa, costituito da cellule "
                                      "coperte da una grossa cuticola."
                                   << 514;
     QTest::newRow("(2) mesocarpo")
-        << "Label7" << " Mesocarpo"
+        << "Label7"
+        << " Mesocarpo"
         << "Comunemente denominato polpa, è costituito da cellule parenchimatiche e lacunose, e forma lo strato più "
            "spesso dell'oliva.Contiene materia grassa e sopratutto trioleina.Il suo sviluppo è molto lento."
         << 199;
-    QTest::newRow("(3) endocarpo") << "Label8" << " Endocarpo"
+    QTest::newRow("(3) endocarpo") << "Label8"
+                                   << " Endocarpo"
                                    << "E' il primo strato della drupa a formarsi, inizialmente costituito da cellule "
                                       "parenchimatiche lignificate, sostituite poi da cellule legnose."
                                    << 285;
     QTest::newRow("(4) episperma")
-        << "Label9" << "Episperma"
+        << "Label9"
+        << "Episperma"
         << "L'episperma è detto anche tegumento ed è costituito di una membrana a cellule poco compatte all'esterno "
            "e molto compatte all'interno, ricca di clorofilla e di altre sostanze coloranti. Il tegumento avvolge "
            "totalmente l'albume."
         << 226;
-    QTest::newRow("(5) embrione") << "Label10" << "Embrione"
+    QTest::newRow("(5) embrione") << "Label10"
+                                  << "Embrione"
                                   << "L'embrione costituisce il nucleo nell'albume.Esso si estene longitudinalmente "
                                      "nel seme e comprende i cotiledoni e la radichetta"
                                   << 127;
-    QTest::newRow("(6) endosperma") << "Label11" << "Albume o Endosperma"
+    QTest::newRow("(6) endosperma") << "Label11"
+                                    << "Albume o Endosperma"
                                     << "Detto anche albume è lo strato preponderante del seme, formato di tessuti "
                                        "parenchimatosi, con cellule poliedriche."
                                     << 270;
@@ -158,19 +164,23 @@ class FruitCompositionChapterTest : public ProgramFixture {
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("ending");
     QTest::addColumn<int>("length");
-    QTest::newRow("yield") << "frmProduzione" << "Label2"
+    QTest::newRow("yield") << "frmProduzione"
+                           << "Label2"
                            << "La produzione dell'olivo è connessa con i caratteri vegetali, le condizioni ambientali "
                               "e le cure culturali."
                            << "" << 388;
-    QTest::newRow("drupe") << "frmProduzione" << "Label6"
+    QTest::newRow("drupe") << "frmProduzione"
+                           << "Label6"
                            << "Il frutto dell'olivo, botanicamente considerato, è una drupa. Selezionando un frutto "
                               "nel senso polare si scorgono in esso, ben distinti, tutti gli strati prototipi di una "
                               "drupa (vedi figura accanto).Clicca sulle voci per conoscere il significato."
                            << "" << 246;
-    QTest::newRow("genesis") << "frmAlimentazione" << "Label2"
+    QTest::newRow("genesis") << "frmAlimentazione"
+                             << "Label2"
                              << "Le sostanze grasse sono per le piante un utile materiale di riserva."
                              << "secondo il seguente schema:" << 348;
-    QTest::newRow("composition") << "frmAlimentazione" << "Label13"
+    QTest::newRow("composition") << "frmAlimentazione"
+                                 << "Label13"
                                  << "L'olio di oliva è formato per quasi il 99% da gliceridi, e per l'1% da sostanze "
                                     "insaponificabili."
                                  << "" << 764;
@@ -211,15 +221,33 @@ class FruitCompositionChapterTest : public ProgramFixture {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");  // empty: a point on the background
     QTest::addColumn<QString>("pointer");
-    QTest::newRow("Grafici on production") << "frmProduzione" << "Label13" << "pointing hand";
-    QTest::newRow("Comosizione link") << "frmProduzione" << "Label12" << "pointing hand";
-    QTest::newRow("drupe text") << "frmProduzione" << "Label6" << "arrow";
-    QTest::newRow("production background") << "frmProduzione" << "" << "arrow";
-    QTest::newRow("Grafici on tables") << "frmComposizioneOlive" << "Label13" << "pointing hand";
-    QTest::newRow("olives photograph") << "frmComposizioneOlive" << "Image3" << "arrow";
-    QTest::newRow("Proprietà alimentari") << "frmAlimentazione" << "Label14" << "hand";
-    QTest::newRow("Tannino") << "frmAlimentazione" << "Label4" << "arrow";
-    QTest::newRow("Glucosio") << "frmAlimentazione" << "Label7" << "arrow";
+    QTest::newRow("Grafici on production") << "frmProduzione"
+                                           << "Label13"
+                                           << "pointing hand";
+    QTest::newRow("Comosizione link") << "frmProduzione"
+                                      << "Label12"
+                                      << "pointing hand";
+    QTest::newRow("drupe text") << "frmProduzione"
+                                << "Label6"
+                                << "arrow";
+    QTest::newRow("production background") << "frmProduzione"
+                                           << ""
+                                           << "arrow";
+    QTest::newRow("Grafici on tables") << "frmComposizioneOlive"
+                                       << "Label13"
+                                       << "pointing hand";
+    QTest::newRow("olives photograph") << "frmComposizioneOlive"
+                                       << "Image3"
+                                       << "arrow";
+    QTest::newRow("Proprietà alimentari") << "frmAlimentazione"
+                                          << "Label14"
+                                          << "hand";
+    QTest::newRow("Tannino") << "frmAlimentazione"
+                             << "Label4"
+                             << "arrow";
+    QTest::newRow("Glucosio") << "frmAlimentazione"
+                              << "Label7"
+                              << "arrow";
   }
 
   void cursors() {

@@ -48,8 +48,8 @@ class HarvestChapterTest : public ProgramFixture {
     row("Storia dell'0lio d'oliva", {"frmProgetto.Label10", "frmOliodoliva.Label9"}, "frmStoria");
     row("methods: Ritorna", {"frmProgetto.Label10", "frmOliodoliva.Label8", "frmMetodiLavorazione.Command1"},
         "frmOliodoliva");
-    row("methods from the map: Ritorna still to the harvest",
-        {"frmProgetto.Label3", "frmMetodiLavorazione.Command1"}, "frmOliodoliva");
+    row("methods from the map: Ritorna still to the harvest", {"frmProgetto.Label3", "frmMetodiLavorazione.Command1"},
+        "frmOliodoliva");
     row("Macchinari", {"frmProgetto.Label3", "frmMetodiLavorazione.Label5"}, "frmMacchinari");
     row("machines: Ritorna", {"frmProgetto.Label3", "frmMetodiLavorazione.Label5", "frmMacchinari.cdmRitorna"},
         "frmMetodiLavorazione");
@@ -147,11 +147,14 @@ class HarvestChapterTest : public ProgramFixture {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<int>("length");
-    QTest::newRow("harvest text") << "frmOliodoliva" << "Label1"
+    QTest::newRow("harvest text") << "frmOliodoliva"
+                                  << "Label1"
                                   << "Quando l'oliva ha raggiunto la maturazione bisogna raccoglierla." << 280;
-    QTest::newRow("mill text") << "frmMacchinari" << "Label4"
-                               << QString::fromUtf8("I macchinari per la produzione dell'olio stazionano "
-                                                    "nell'oleificio che è lo stabilimento dove si lavorano le olive.")
+    QTest::newRow("mill text") << "frmMacchinari"
+                               << "Label4"
+                               << QString::fromUtf8(
+                                      "I macchinari per la produzione dell'olio stazionano "
+                                      "nell'oleificio che è lo stabilimento dove si lavorano le olive.")
                                << 890;
   }
 

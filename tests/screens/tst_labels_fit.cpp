@@ -43,7 +43,10 @@ QString misfit(const PaintedControl& control) {
   const QFontMetrics metrics(control.look.font);
   for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
     if (metrics.horizontalAdvance(word) > inside.width()) {
-      return QStringLiteral("\"%1\" is %2 pixels wide, the box %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(inside.width());
+      return QStringLiteral("\"%1\" is %2 pixels wide, the box %3")
+          .arg(word)
+          .arg(metrics.horizontalAdvance(word))
+          .arg(inside.width());
     }
   }
   // The last line's letters, not its cell: a line whose descent, empty of
@@ -83,8 +86,9 @@ class LabelsFitTest : public QObject {
           ++labels;
           const QString reason = misfit(control);
           if (reason.isEmpty()) continue;
-          const QString name = nameOf(id) + u'.' +
-                               QString::fromUtf8(control.definition->name.data(), qsizetype(control.definition->name.size()));
+          const QString name =
+              nameOf(id) + u'.' +
+              QString::fromUtf8(control.definition->name.data(), qsizetype(control.definition->name.size()));
           if (kCutByTheDefinitions.count(name) != 0) {
             cutAsDesigned.insert(name);
           } else {

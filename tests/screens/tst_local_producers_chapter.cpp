@@ -22,9 +22,17 @@ constexpr LinkRow kLocalProducerWays[] = {
     {ScreenId::frmOlioValdessese, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
     {ScreenId::frmOlioCorvaso, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
     {ScreenId::frmCooperativaFiorente, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
-    {ScreenId::frmCooperativaFiorente, "Command2", ScreenId::frmCooperativaFiorente2, {}, LinkOrder::ShowsFirst,
+    {ScreenId::frmCooperativaFiorente,
+     "Command2",
+     ScreenId::frmCooperativaFiorente2,
+     {},
+     LinkOrder::ShowsFirst,
      "Continua"},
-    {ScreenId::frmCooperativaFiorente2, "Command1", ScreenId::frmCooperativaFiorente, {}, LinkOrder::ShowsFirst,
+    {ScreenId::frmCooperativaFiorente2,
+     "Command1",
+     ScreenId::frmCooperativaFiorente,
+     {},
+     LinkOrder::ShowsFirst,
      "Ritorna"},
 };
 
@@ -62,23 +70,40 @@ class LocalProducersChapterTest : public ProgramFixture {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("image");
     QTest::addColumn<QSize>("pixels");
-    QTest::newRow("area page") << "frmOlioValdessese" << "Image1" << QSize(718, 494);
-    QTest::newRow("Corvaso logo") << "frmOlioCorvaso" << "Image1" << QSize(100, 112);
-    QTest::newRow("tradition banner") << "frmOlioCorvaso" << "Image2" << QSize(344, 103);
-    QTest::newRow("olive twig") << "frmOlioCorvaso" << "Image3" << QSize(41, 77);
-    QTest::newRow("Corvaso bottles") << "frmOlioCorvaso" << "Image4" << QSize(227, 182);
-    QTest::newRow("mill page") << "frmOlioCorvaso" << "Image5" << QSize(643, 365);
-    QTest::newRow("gold plaque") << "frmCooperativaFiorente" << "Image1" << QSize(96, 148);
-    QTest::newRow("oil label") << "frmCooperativaFiorente" << "Image2" << QSize(179, 258);
-    QTest::newRow("certificate") << "frmCooperativaFiorente" << "Image3" << QSize(118, 143);
-    QTest::newRow("first text") << "frmCooperativaFiorente" << "Image5" << QSize(654, 238);
-    QTest::newRow("second text") << "frmCooperativaFiorente" << "Image6" << QSize(643, 64);
-    QTest::newRow("building") << "frmCooperativaFiorente" << "Image7" << QSize(646, 311);
-    QTest::newRow("bottling text") << "frmCooperativaFiorente2" << "Image1" << QSize(643, 64);
-    QTest::newRow("bottle") << "frmCooperativaFiorente2" << "Image2" << QSize(121, 301);
-    QTest::newRow("machinery") << "frmCooperativaFiorente2" << "Image3" << QSize(646, 318);
-    QTest::newRow("crushing wheels") << "frmCooperativaFiorente2" << "Image4" << QSize(646, 246);
-    QTest::newRow("thumbnails") << "frmCooperativaFiorente2" << "Image5" << QSize(646, 103);
+    QTest::newRow("area page") << "frmOlioValdessese"
+                               << "Image1" << QSize(718, 494);
+    QTest::newRow("Corvaso logo") << "frmOlioCorvaso"
+                                  << "Image1" << QSize(100, 112);
+    QTest::newRow("tradition banner") << "frmOlioCorvaso"
+                                      << "Image2" << QSize(344, 103);
+    QTest::newRow("olive twig") << "frmOlioCorvaso"
+                                << "Image3" << QSize(41, 77);
+    QTest::newRow("Corvaso bottles") << "frmOlioCorvaso"
+                                     << "Image4" << QSize(227, 182);
+    QTest::newRow("mill page") << "frmOlioCorvaso"
+                               << "Image5" << QSize(643, 365);
+    QTest::newRow("gold plaque") << "frmCooperativaFiorente"
+                                 << "Image1" << QSize(96, 148);
+    QTest::newRow("oil label") << "frmCooperativaFiorente"
+                               << "Image2" << QSize(179, 258);
+    QTest::newRow("certificate") << "frmCooperativaFiorente"
+                                 << "Image3" << QSize(118, 143);
+    QTest::newRow("first text") << "frmCooperativaFiorente"
+                                << "Image5" << QSize(654, 238);
+    QTest::newRow("second text") << "frmCooperativaFiorente"
+                                 << "Image6" << QSize(643, 64);
+    QTest::newRow("building") << "frmCooperativaFiorente"
+                              << "Image7" << QSize(646, 311);
+    QTest::newRow("bottling text") << "frmCooperativaFiorente2"
+                                   << "Image1" << QSize(643, 64);
+    QTest::newRow("bottle") << "frmCooperativaFiorente2"
+                            << "Image2" << QSize(121, 301);
+    QTest::newRow("machinery") << "frmCooperativaFiorente2"
+                               << "Image3" << QSize(646, 318);
+    QTest::newRow("crushing wheels") << "frmCooperativaFiorente2"
+                                     << "Image4" << QSize(646, 246);
+    QTest::newRow("thumbnails") << "frmCooperativaFiorente2"
+                                << "Image5" << QSize(646, 103);
   }
 
   void picturesFitTheirImages() {

@@ -91,18 +91,21 @@ class OliveTreeChapterTest : public ProgramFixture {
     QTest::newRow("spread") << ScreenId::frmBotanica << "Label1" << 999 << kSpreadOpening << ".  ";
     QTest::newRow("genus") << ScreenId::frmBotanica << "Label5" << 680 << kGenusOpening << ".";
     QTest::newRow("area") << ScreenId::frmPropagazione << "Label1" << 874
-                          << QStringLiteral("L'olivo è pianta dei nostri climi temperati  e tipica dei territori del "
-                                            "confinanti con il bacino del Mediterraneo.")
+                          << QStringLiteral(
+                                 "L'olivo è pianta dei nostri climi temperati  e tipica dei territori del "
+                                 "confinanti con il bacino del Mediterraneo.")
                           << ". ";
     QTest::newRow("climate") << ScreenId::frmPropagazione << "Label2" << 632
-                             << QStringLiteral("l'olivo è molto sensibile alle gelate e brinate tardive, che possono "
-                                               "falcidiare la produzione")
+                             << QStringLiteral(
+                                    "l'olivo è molto sensibile alle gelate e brinate tardive, che possono "
+                                    "falcidiare la produzione")
                              << ".";
     QTest::newRow("propagation")
         << ScreenId::frmPropagazione << "Label3" << 191
-        << QStringLiteral("L propagazione dell'olivo avviene sessualmente ( per seme e successivo innesto) ; "
-                          "agamicamente ( per talea di ramo, di radice, di tronco - per ovulo o puppola - per polloni "
-                          "padali o radicali.")
+        << QStringLiteral(
+               "L propagazione dell'olivo avviene sessualmente ( per seme e successivo innesto) ; "
+               "agamicamente ( per talea di ramo, di radice, di tronco - per ovulo o puppola - per polloni "
+               "padali o radicali.")
         << ".";
   }
 

@@ -55,9 +55,7 @@ QRect inkOf(const Picture& picture) {
   return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-kOverhang, -kOverhang);
 }
 
-QRect pixelsOf(TwipsPoint at, TwipsSize size) {
-  return {at.x / 15, at.y / 15, size.width / 15, size.height / 15};
-}
+QRect pixelsOf(TwipsPoint at, TwipsSize size) { return {at.x / 15, at.y / 15, size.width / 15, size.height / 15}; }
 
 // The pictures the screen definitions place across the client area's edge.
 const std::set<QString> kPlacedAcrossTheEdge = {
@@ -97,7 +95,8 @@ class PicturesInWindowTest : public QObject {
           self(child, frame.topLeft(), frame, self);
         }
         if (!control.hasPicture || !control.visible) return;
-        const QString name = nameOf(id) + u'.' + QString::fromUtf8(control.name.data(), qsizetype(control.name.size())) +
+        const QString name = nameOf(id) + u'.' +
+                             QString::fromUtf8(control.name.data(), qsizetype(control.name.size())) +
                              QStringLiteral(".Picture");
         const SharedPicture picture = pictures.picture(name.toStdString());
         QVERIFY2(picture != nullptr, qPrintable(name));

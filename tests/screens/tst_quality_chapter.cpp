@@ -43,9 +43,12 @@ class QualityChapterTest : public ProgramFixture {
   void propertiesRitornaLeadsToTheMapWhateverTheOpener_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("control");
-    QTest::newRow("from frmValdessa AVANTI") << "frmValdessa" << "Command3";
-    QTest::newRow("back from frmSport") << "frmSport" << "cdmRitorna";
-    QTest::newRow("from the map") << "frmProgetto" << "Label7";
+    QTest::newRow("from frmValdessa AVANTI") << "frmValdessa"
+                                             << "Command3";
+    QTest::newRow("back from frmSport") << "frmSport"
+                                        << "cdmRitorna";
+    QTest::newRow("from the map") << "frmProgetto"
+                                  << "Label7";
   }
 
   void propertiesRitornaLeadsToTheMapWhateverTheOpener() {
@@ -66,15 +69,23 @@ class QualityChapterTest : public ProgramFixture {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QSize>("pixels");
     const QString properties = QString::fromUtf8("frmProprietàAlimentari");
-    QTest::newRow("map of Italy") << "frmValdessa" << "Image2" << QSize(167, 163);
+    QTest::newRow("map of Italy") << "frmValdessa"
+                                  << "Image2" << QSize(167, 163);
     QTest::newRow("bottles (properties)") << properties << "Image4" << QSize(167, 145);
-    QTest::newRow("swimming pool") << "frmSport" << "Image2" << QSize(152, 152);
-    QTest::newRow("footballer") << "frmSport" << "Image3" << QSize(134, 153);
-    QTest::newRow("old olive tree") << "frmOlioSalute" << "Image2" << QSize(205, 227);
-    QTest::newRow("bottles (health)") << "frmOlioSalute" << "Image4" << QSize(167, 145);
-    QTest::newRow("orchard woodcut") << "frmRacconto" << "Image2" << QSize(134, 93);
-    QTest::newRow("globe") << "frmRacconto" << "Image3" << QSize(78, 114);
-    QTest::newRow("bust") << "frmStoria" << "Image2" << QSize(93, 118);
+    QTest::newRow("swimming pool") << "frmSport"
+                                   << "Image2" << QSize(152, 152);
+    QTest::newRow("footballer") << "frmSport"
+                                << "Image3" << QSize(134, 153);
+    QTest::newRow("old olive tree") << "frmOlioSalute"
+                                    << "Image2" << QSize(205, 227);
+    QTest::newRow("bottles (health)") << "frmOlioSalute"
+                                      << "Image4" << QSize(167, 145);
+    QTest::newRow("orchard woodcut") << "frmRacconto"
+                                     << "Image2" << QSize(134, 93);
+    QTest::newRow("globe") << "frmRacconto"
+                           << "Image3" << QSize(78, 114);
+    QTest::newRow("bust") << "frmStoria"
+                          << "Image2" << QSize(93, 118);
   }
 
   void bitmapsFitTheirImages() {

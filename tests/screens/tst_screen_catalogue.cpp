@@ -36,7 +36,8 @@ class ScreenCatalogueTest : public QObject {
     };
     // One row per registry slot, in order.
     const Row rows[] = {
-        {"frmTitolo", "Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione -", 0x000080FF, 11505, 7275},
+        {"frmTitolo", "Istituto Comprensivo di Valdessa -  Progetto Sorgenta - Olio e sua derivazione -", 0x000080FF,
+         11505, 7275},
         {"frmProgetto", "Mappa Concettuale", 0x0080FF80, 8595, 6825},
         {"frmBotanica", "Cenni Botanici e Varietà", 0x000040C0, 11160, 7080},
         {"frmTecnicaCulturale", "Tecnica Culturale dell'Olivo", 0x0000FFFF, 9495, 6855},

@@ -2,11 +2,11 @@
 // information boxes (real message boxes), the File menu, the close button and
 // its colours. Its "Esci" button and menu item are in tst_every_screen.
 
-#include "media/ContentText.h"
 #include "app/Screen.h"
+#include "media/ContentText.h"
+#include "tests/support/InformationBoxRound.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/ProgramFixture.h"
-#include "tests/support/InformationBoxRound.h"
 #include "ui/InformationBox.h"
 
 #include <QCheckBox>
@@ -84,12 +84,14 @@ class TitleScreenTest : public ProgramFixture {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<int>("length");
-    QTest::newRow("?") << "Label3" << "INFORMAZIONE PRELIMINARI"
+    QTest::newRow("?") << "Label3"
+                       << "INFORMAZIONE PRELIMINARI"
                        << "Il presente programma è un ipertesto e come tale le scritte in azzurro rappresentano "
                           "l'ingresso ai vari link e basta chiccare su di esse per accedere ad altre pagine."
                        << 435;
     QTest::newRow("La Scuola e il territorio")
-        << "Label6" << "LA SCUOLA E TERRITORIO"
+        << "Label6"
+        << "LA SCUOLA E TERRITORIO"
         << "L'Istituto comprensivo di Scuola materna, Elementare e Media si trova a Valdessa." << 824;
   }
 
@@ -121,8 +123,8 @@ class TitleScreenTest : public ProgramFixture {
     for (QAction* item : items[0]->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
     // The designed items in their order, then the program's own.
     QCOMPARE(captions, (QStringList{"Stampa", "-", "Stampa tutte le pagine", "-", "Esci", "-", "Cerca nel libro…",
-                                   "Leggi ad alta voce", "Pausa o ripresa della lettura", "Ferma la lettura",
-                                   "Lettura più veloce", "Lettura più lenta"}));
+                                    "Leggi ad alta voce", "Pausa o ripresa della lettura", "Ferma la lettura",
+                                    "Lettura più veloce", "Lettura più lenta"}));
   }
 
   // The window's close button quits as "Esci" does (every "Esci" is in the

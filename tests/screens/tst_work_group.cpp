@@ -31,11 +31,12 @@ class WorkGroupTest : public ProgramFixture {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    const char* boys[][2] = {{"lblBertani", "Bertani Marco"}, {"lblFornari", "Fornari Enzo"}, {"lblQuarella", "Quarella Marco"}};
-    const char* girls[][2] = {{"lblDurelli", "Durelli Nadia"},    {"lblGiordi", "Giordi Chiara"},
-                              {"lblMarrese", "Marrese Elena"},    {"lblNoventa", "Noventa Sara"},
-                              {"lblOrsetti", "Orsetti Giulia"},   {"lblPavani", "Pavani Irene"},
-                              {"lblRenzetti", "Renzetti Marta"},  {"lblTurati", "Turati Paola"},
+    const char* boys[][2] = {
+        {"lblBertani", "Bertani Marco"}, {"lblFornari", "Fornari Enzo"}, {"lblQuarella", "Quarella Marco"}};
+    const char* girls[][2] = {{"lblDurelli", "Durelli Nadia"},       {"lblGiordi", "Giordi Chiara"},
+                              {"lblMarrese", "Marrese Elena"},       {"lblNoventa", "Noventa Sara"},
+                              {"lblOrsetti", "Orsetti Giulia"},      {"lblPavani", "Pavani Irene"},
+                              {"lblRenzetti", "Renzetti Marta"},     {"lblTurati", "Turati Paola"},
                               {"lblVentrellaI", "Ventrella Ilaria"}, {"lblZanotti", "Zanotti Laura"}};
     for (const auto& boy : boys) QTest::newRow(boy[0]) << boy[0] << boy[1] << kS;
     for (const auto& girl : girls) QTest::newRow(girl[0]) << girl[0] << girl[1] << kF;

@@ -26,6 +26,7 @@ inline ScreenId screenNamed(const QString& name) {
 // The control of that name in the screen's table, or null.
 inline const ControlDef* controlOf(ScreenId screen, std::string_view name) {
   const auto controls = screenCatalogue()[slotOf(screen)]->controls;
-  const auto found = std::find_if(controls.begin(), controls.end(), [&](const ControlDef& c) { return c.name == name; });
+  const auto found =
+      std::find_if(controls.begin(), controls.end(), [&](const ControlDef& c) { return c.name == name; });
   return found == controls.end() ? nullptr : &*found;
 }

@@ -13,10 +13,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
-#include <algorithm>
 
 // The layer whose painted controls include `control`, or null for a
 // windowed control or an unknown name.

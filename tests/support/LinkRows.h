@@ -38,7 +38,7 @@ inline void addLinkRows(std::span<const LinkRow> rows) {
   QTest::addColumn<QString>("caption");
   for (const LinkRow& row : rows) {
     QTest::addRow("%s %s", screenName(row.from).data(), row.control)
-        << row.from << QString::fromUtf8(row.control) << row.offset << row.to
-        << (row.order == LinkOrder::HidesFirst) << QString::fromUtf8(row.caption);
+        << row.from << QString::fromUtf8(row.control) << row.offset << row.to << (row.order == LinkOrder::HidesFirst)
+        << QString::fromUtf8(row.caption);
   }
 }

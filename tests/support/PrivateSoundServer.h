@@ -21,8 +21,8 @@ class PrivateSoundServer {
   PrivateSoundServer() {
     QDir(folder_.path()).mkpath("home");
     QDir(folder_.path()).mkpath("run");
-    QFile::setPermissions(folder_.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(folder_.filePath("run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", folder_.filePath("home"));
     environment.insert("XDG_RUNTIME_DIR", folder_.filePath("run"));
@@ -77,8 +77,8 @@ class PrivateSoundServer {
 
   // Records the sink's monitor from now on: what every stream plays.
   void startRecording() {
-    recorder_.start("parec", {"--device=" + QString(kSink) + ".monitor", "--format=s16le", "--rate=22050",
-                              "--channels=1"});
+    recorder_.start("parec",
+                    {"--device=" + QString(kSink) + ".monitor", "--format=s16le", "--rate=22050", "--channels=1"});
     recorder_.waitForStarted();
   }
   // The loudest sample recorded since startRecording, of 32767.

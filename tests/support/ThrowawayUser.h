@@ -22,8 +22,9 @@ class ThrowawayUser {
     for (int attempt = 0; attempt < kAttempts && !made_; ++attempt) {
       if (attempt > 0) ::usleep(200'000);
       QProcess useradd;
-      useradd.start(QStringLiteral("useradd"), {QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-                                                QStringLiteral("/usr/sbin/nologin"), QStringLiteral("--user-group"), name_});
+      useradd.start(QStringLiteral("useradd"),
+                    {QStringLiteral("--no-create-home"), QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
+                     QStringLiteral("--user-group"), name_});
       made_ = useradd.waitForFinished(30000) && useradd.exitStatus() == QProcess::NormalExit && useradd.exitCode() == 0;
     }
     if (!made_) return;

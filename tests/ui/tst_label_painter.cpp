@@ -30,13 +30,17 @@ class LabelPainterTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("widthFrom");  // the width is this text's width
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("fits on one line") << "olio di oliva" << "olio di oliva" << QStringList{"olio di oliva"};
-    QTest::newRow("breaks before the word that overflows")
-        << "olio di oliva" << "olio di" << QStringList{"olio di", "oliva"};
-    QTest::newRow("one word a line") << "olio di oliva" << "oliva" << QStringList{"olio", "di", "oliva"};
+    QTest::newRow("fits on one line") << "olio di oliva"
+                                      << "olio di oliva" << QStringList{"olio di oliva"};
+    QTest::newRow("breaks before the word that overflows") << "olio di oliva"
+                                                           << "olio di" << QStringList{"olio di", "oliva"};
+    QTest::newRow("one word a line") << "olio di oliva"
+                                     << "oliva" << QStringList{"olio", "di", "oliva"};
     QTest::newRow("a word wider than the line is broken between letters")
-        << "extravergine" << "extra" << QStringList{"extra", "vergi", "ne"};
-    QTest::newRow("empty caption") << "" << "x" << QStringList{};
+        << "extravergine"
+        << "extra" << QStringList{"extra", "vergi", "ne"};
+    QTest::newRow("empty caption") << ""
+                                   << "x" << QStringList{};
   }
 
   void wrapsAtSpaces() {

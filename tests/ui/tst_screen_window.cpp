@@ -30,6 +30,8 @@ constexpr OleColour kYellow{0x0000FFFF};
 constexpr OleColour kGreen{0x0000FF00};
 constexpr OleColour kBackground{0x00804000};
 
+// The tables keep several fields of a control to a line.
+// clang-format off
 constexpr ControlDef kFrameChildren[] = {
     // Reaches 100 pixels past the frame's right edge: cut off there.
     {.kind = ControlKind::Label, .name = "lblInFrame", .at = {1500, 750}, .size = {3000, 600},
@@ -99,6 +101,7 @@ constexpr ScreenDefinition kPictureBoxScreen{
     .designClientSize = {9000, 7500},
     .controls = kPictureBoxControls,
 };
+// clang-format on
 
 struct RecordingSink final : EventSink {
   std::vector<std::pair<EventHandler, int>> delivered;
@@ -191,14 +194,14 @@ class ScreenWindowTest : public QObject {
   void drawsFromLastToFirstAndCutsAtEdges() {
     const QImage image = client()->grab().toImage();
     const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
-    QCOMPARE(at(15, 145), QColor(Qt::yellow));                   // label over the image
-    QCOMPARE(at(150, 180), QColor(Qt::red));                     // the image itself
-    QCOMPARE(at(205, 318), QColor(Qt::green));                   // frame child inside the frame
-    QCOMPARE(at(215, 318), toQColor(kBackground));               // ... cut at the frame's edge
-    QCOMPARE(at(50, 405), QColor(Qt::green));                    // visible part of a negative control
-    QCOMPARE(at(505, 150), toQColor(kBackground));               // invisible image draws nothing
-    QCOMPARE(at(300, 180), toQColor(kBackground));               // image without a picture draws nothing
-    QCOMPARE(at(100, 490), QColor(Qt::black));                   // a line, one pixel wide
+    QCOMPARE(at(15, 145), QColor(Qt::yellow));      // label over the image
+    QCOMPARE(at(150, 180), QColor(Qt::red));        // the image itself
+    QCOMPARE(at(205, 318), QColor(Qt::green));      // frame child inside the frame
+    QCOMPARE(at(215, 318), toQColor(kBackground));  // ... cut at the frame's edge
+    QCOMPARE(at(50, 405), QColor(Qt::green));       // visible part of a negative control
+    QCOMPARE(at(505, 150), toQColor(kBackground));  // invisible image draws nothing
+    QCOMPARE(at(300, 180), toQColor(kBackground));  // image without a picture draws nothing
+    QCOMPARE(at(100, 490), QColor(Qt::black));      // a line, one pixel wide
     QCOMPARE(at(100, 491), toQColor(kBackground));
   }
 
@@ -273,8 +276,8 @@ class ScreenWindowTest : public QObject {
   // Frames, lines, hidden images and painted controls without a Click never
   // take the focus, whatever the pointer over them.
   void onlyWindowedControlsAndLinksTakeTheFocus() {
-    const QStringList takers = {"Command1", "Command2", "chk1", "lblTop", "imgUnder", "imgBehind", "lblNegative",
-                                "lblMember", "lblInFrame"};
+    const QStringList takers = {"Command1",  "Command2",    "chk1",      "lblTop",    "imgUnder",
+                                "imgBehind", "lblNegative", "lblMember", "lblInFrame"};
     for (int i = 0; i < 20; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY2(takers.contains(focusedName()), qPrintable(focusedName()));
@@ -356,9 +359,10 @@ class ScreenWindowTest : public QObject {
     QVERIFY(area != nullptr);
     using R = QAccessible::Role;
     const std::vector<std::pair<R, QString>> expected = {
-        {R::Button, "Esci"},   {R::Button, "Avanti"},  {R::CheckBox, "Inno"}, {R::Link, ""},
-        {R::Link, "Un quadrato rosso"}, {R::StaticText, "Testo"}, {R::Link, ""}, {R::Grouping, "Riquadro"},
-        {R::Link, ""},         {R::Link, "Membro"}};
+        {R::Button, "Esci"}, {R::Button, "Avanti"},          {R::CheckBox, "Inno"},
+        {R::Link, ""},       {R::Link, "Un quadrato rosso"}, {R::StaticText, "Testo"},
+        {R::Link, ""},       {R::Grouping, "Riquadro"},      {R::Link, ""},
+        {R::Link, "Membro"}};
     std::vector<std::pair<R, QString>> found;
     for (int i = 0; i < area->childCount(); ++i) {
       QAccessibleInterface* child = area->child(i);

@@ -36,7 +36,8 @@ struct Tag {
 };
 
 std::vector<Tag> startTags(const QString& html) {
-  static const QRegularExpression tagPattern(QStringLiteral("<([a-zA-Z][a-zA-Z0-9]*)((?:\\s+[^\\s=>]+(?:=\"[^\"]*\")?)*)\\s*/?>"));
+  static const QRegularExpression tagPattern(
+      QStringLiteral("<([a-zA-Z][a-zA-Z0-9]*)((?:\\s+[^\\s=>]+(?:=\"[^\"]*\")?)*)\\s*/?>"));
   static const QRegularExpression attributePattern(QStringLiteral("([^\\s=>]+)(?:=\"([^\"]*)\")?"));
   std::vector<Tag> tags;
   for (const QRegularExpressionMatch& match : tagPattern.globalMatch(html)) {
@@ -95,8 +96,8 @@ QString controlId(const ControlDef& control) {
 void clickableControls(std::span<const ControlDef> controls, std::vector<const ControlDef*>& out) {
   for (const ControlDef& control : controls) {
     clickableControls(control.children, out);
-    const bool clickKind = control.kind == ControlKind::Button || control.kind == ControlKind::Label ||
-                           control.kind == ControlKind::Image;
+    const bool clickKind =
+        control.kind == ControlKind::Button || control.kind == ControlKind::Label || control.kind == ControlKind::Image;
     if (clickKind && control.visible && control.handler) out.push_back(&control);
   }
 }
@@ -153,14 +154,13 @@ class WebSiteTest : public ProgramFixture {
       const QString html = page(id);
       QVERIFY2(!html.isEmpty(), qPrintable(pageOf(id)));
       const std::vector<Tag> tags = startTags(html);
-      const auto first = [&](const QString& name) {
-        return std::ranges::find(tags, name, &Tag::name);
-      };
+      const auto first = [&](const QString& name) { return std::ranges::find(tags, name, &Tag::name); };
       QCOMPARE((*first(QStringLiteral("html")))[QStringLiteral("lang")], QStringLiteral("it"));
       // The caption, without the separator some end with, then the book.
       const QString title = textAfter(html, first(QStringLiteral("title"))->end, QStringLiteral("</title>"));
-      const QString caption =
-          fromUtf8(screenCatalogue()[slot]->caption).simplified().remove(QRegularExpression(QStringLiteral("[\\s-]+$")));
+      const QString caption = fromUtf8(screenCatalogue()[slot]->caption)
+                                  .simplified()
+                                  .remove(QRegularExpression(QStringLiteral("[\\s-]+$")));
       QVERIFY2(title.startsWith(caption.toHtmlEscaped()), qPrintable(title));
       QVERIFY2(title.endsWith(QStringLiteral(" \u2013 Olio di oliva e sua derivazione")), qPrintable(title));
       const auto main = first(QStringLiteral("main"));
@@ -273,7 +273,8 @@ class WebSiteTest : public ProgramFixture {
     for (const QString& word : storyWords) {
       if (word.size() > 6 && word.front().isLetter() && word.back().isLetter() &&
           drawing.contains(QStringLiteral(">") + word) + drawing.contains(word + QStringLiteral("<")) +
-                  drawing.contains(QStringLiteral(" ") + word + QStringLiteral(" ")) > 0) {
+                  drawing.contains(QStringLiteral(" ") + word + QStringLiteral(" ")) >
+              0) {
         ++found;
       }
     }
@@ -321,7 +322,8 @@ class WebSiteTest : public ProgramFixture {
             return tag.name == QLatin1String("dialog") && tag[QStringLiteral("id")] == dialogId;
           });
           QVERIFY2(dialog != tags.end(), qPrintable(where + " opens no dialog"));
-          const auto heading = std::find_if(dialog, tags.end(), [](const Tag& tag) { return tag.name == QLatin1String("h2"); });
+          const auto heading =
+              std::find_if(dialog, tags.end(), [](const Tag& tag) { return tag.name == QLatin1String("h2"); });
           QVERIFY2(heading != tags.end(), qPrintable(where + " dialog without heading"));
           QCOMPARE(textAfter(html, heading->end, QStringLiteral("</h2>")), information_.shown[0].title);
           QVERIFY(html.indexOf(QLatin1String("<button class=\"ok\">OK</button>"), dialog->end) > 0);

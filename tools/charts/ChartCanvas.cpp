@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 // A reference device of exactly 96 pixels to the inch: 1920 pixels are
@@ -18,7 +17,9 @@ const QSize kDevicePixels(1920, 1440);
 const QSize kDeviceMillimetres(508, 381);
 constexpr double kHundredthsMmPerPixel = 2540.0 / 96.0;
 
-QPoint rounded(QPointF point) { return {static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y()))}; }
+QPoint rounded(QPointF point) {
+  return {static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y()))};
+}
 
 QString colourKey(std::optional<QColor> colour) { return colour ? colour->name() : QStringLiteral("none"); }
 
@@ -43,7 +44,8 @@ int pixelSize(const ChartFont& font) { return std::max(1, static_cast<int>(std::
 
 QFont drawingFont(const ChartFont& font) {
   const QByteArray face = font.face.toUtf8();
-  const std::string_view installed = substituteFace(std::string_view(face.constData(), static_cast<std::size_t>(face.size())));
+  const std::string_view installed =
+      substituteFace(std::string_view(face.constData(), static_cast<std::size_t>(face.size())));
   QFont qfont(QString::fromUtf8(installed.data(), static_cast<qsizetype>(installed.size())));
   qfont.setPixelSize(pixelSize(font));
   qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);

@@ -1,8 +1,8 @@
 #include "tools/charts/ChartCompiler.h"
 
-#include "tools/charts/ChartCanvas.h"
 #include "reading/charts/ChartLimits.h"
 #include "reading/charts/ChartParser.h"
+#include "tools/charts/ChartCanvas.h"
 #include "tools/charts/ColumnChart.h"
 #include "tools/charts/PieChart.h"
 

@@ -17,8 +17,7 @@ struct LegendMetrics {
   std::vector<double> entryWidths;  // swatch, gap and name
 };
 
-LegendMetrics measureLegend(const ChartData& data, const std::vector<LegendEntry>& entries,
-                            const ChartCanvas& canvas) {
+LegendMetrics measureLegend(const ChartData& data, const std::vector<LegendEntry>& entries, const ChartCanvas& canvas) {
   LegendMetrics metrics;
   metrics.rowHeight = canvas.textSize(QStringLiteral("Ag"), data.font).height();
   metrics.swatch = std::round(metrics.rowHeight * kSwatchShare);
@@ -45,8 +44,9 @@ QRectF drawRightLegend(const ChartData& data, const std::vector<LegendEntry>& en
                      box.width(), box.height());
   canvas.rectangle(frame, data.legendGround, data.lineColour);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    drawEntry(data, entries[i], QPointF(frame.left() + metrics.pad, frame.top() + metrics.pad / 2 + i * metrics.rowHeight),
-              metrics, canvas);
+    drawEntry(data, entries[i],
+              QPointF(frame.left() + metrics.pad, frame.top() + metrics.pad / 2 + i * metrics.rowHeight), metrics,
+              canvas);
   }
   QRectF left = area;
   left.setRight(frame.left() - chartGap(canvas));

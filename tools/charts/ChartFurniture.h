@@ -2,8 +2,8 @@
 // What every chart has around its data: the ground, the title, the legend,
 // and numbers written the Italian way ("1.000.000", "77,79").
 
-#include "tools/charts/ChartCanvas.h"
 #include "reading/charts/ChartData.h"
+#include "tools/charts/ChartCanvas.h"
 
 #include <QRectF>
 #include <QString>

@@ -51,7 +51,8 @@ std::vector<double> ticksOf(const ValueScale& scale) {
 
 double widestTick(const ChartData& data, const ChartCanvas& canvas) {
   double widest = 0;
-  for (const double tick : ticksOf(data.scale)) widest = std::max(widest, canvas.textSize(tickText(data, tick), data.font).width());
+  for (const double tick : ticksOf(data.scale))
+    widest = std::max(widest, canvas.textSize(tickText(data, tick), data.font).width());
   return widest;
 }
 
@@ -135,8 +136,8 @@ void drawScale(const ChartData& data, const Plot& plot, const std::vector<ValueL
 }
 
 // One column: front face from `base` up to `top`, `width` wide, `deep` deep.
-void drawColumn(const ChartData& data, QColor colour, double left, double width, double top, double base,
-                double deep, ChartCanvas& canvas) {
+void drawColumn(const ChartData& data, QColor colour, double left, double width, double top, double base, double deep,
+                ChartCanvas& canvas) {
   const double right = left + width;
   if (base - top >= 0.5) {
     canvas.polygon(QPolygonF{QPointF(left, top), QPointF(right, top), QPointF(right, base), QPointF(left, base)},
@@ -219,7 +220,8 @@ void drawCategoryLabels(const ChartData& data, const Plot& plot, ChartCanvas& ca
   const double gap = chartGap(canvas);
   const double slot = plot.categoryWidth(static_cast<int>(data.categories.size()));
   double widest = 0;
-  for (const QString& category : data.categories) widest = std::max(widest, canvas.textSize(category, data.font).width());
+  for (const QString& category : data.categories)
+    widest = std::max(widest, canvas.textSize(category, data.font).width());
   const int every = std::max(1, static_cast<int>(std::ceil((widest + gap) / slot)));
   for (int c = 0; c < data.categories.size(); c += every) {
     const QSizeF size = canvas.textSize(data.categories[c], data.font);

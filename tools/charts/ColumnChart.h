@@ -5,7 +5,7 @@
 // series (clustered when there are several), each a box with a front, a
 // lighter top and a darker right side in the series colour.
 
-#include "tools/charts/ChartCanvas.h"
 #include "reading/charts/ChartData.h"
+#include "tools/charts/ChartCanvas.h"
 
 void drawColumns3d(const ChartData& data, ChartCanvas& canvas);

@@ -145,10 +145,10 @@ std::vector<Label> placeLabels(const Disc& disc, const std::vector<Slice>& slice
     label.anchor = disc.at(middle, front ? disc.depth : 0);
     label.leader = slices[i].sweep < kThinSliceDegrees;
     const double outward = label.leader ? 2 * gap : gap / 2;
-    const double x = label.leader ? (label.rightSide ? disc.centre.x() + disc.rx + outward
-                                                     : disc.centre.x() - disc.rx - outward - label.size.width())
-                                  : (label.rightSide ? label.anchor.x() + outward
-                                                     : label.anchor.x() - outward - label.size.width());
+    const double x =
+        label.leader ? (label.rightSide ? disc.centre.x() + disc.rx + outward
+                                        : disc.centre.x() - disc.rx - outward - label.size.width())
+                     : (label.rightSide ? label.anchor.x() + outward : label.anchor.x() - outward - label.size.width());
     // Above the middle a label sits above its point, below it below.
     const double lift = label.leader ? 0 : std::cos(radians(middle)) * (label.size.height() / 2 + gap / 2);
     label.box = QRectF(QPointF(x, label.anchor.y() - label.size.height() / 2 - lift), label.size);

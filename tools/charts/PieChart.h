@@ -4,7 +4,7 @@
 // front, and a label beside each slice; slices too thin for their label
 // carry it out to a column at the side on a leader line.
 
-#include "tools/charts/ChartCanvas.h"
 #include "reading/charts/ChartData.h"
+#include "tools/charts/ChartCanvas.h"
 
 void drawPie3d(const ChartData& data, ChartCanvas& canvas);

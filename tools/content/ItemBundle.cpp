@@ -48,20 +48,24 @@ QByteArray cppString(const QString& text) {
 
 QByteArray ItemBundle::tableSource(const QString& blobPath) const {
   QByteArray source;
-  source += "// Made by olio-content from assets/items/manifest.tsv and the sources it\n"
-            "// names; not to be edited. The items' bytes are in the blob beside it.\n\n"
-            "#include \"media/items/BuiltInItems.h\"\n\n"
-            "#include <array>\n\n";
-  source += "asm(R\"(\n"
-            "  .section .rodata.olio_items, \"a\"\n"
-            "  .balign 16\n"
-            "  .globl olio_items_blob\n"
-            "  .hidden olio_items_blob\n"
-            "olio_items_blob:\n"
-            "  .incbin \"" + assemblerString(blobPath) + "\"\n"
-            "  .byte 0\n"
-            "  .previous\n"
-            ")\");\n\n";
+  source +=
+      "// Made by olio-content from assets/items/manifest.tsv and the sources it\n"
+      "// names; not to be edited. The items' bytes are in the blob beside it.\n\n"
+      "#include \"media/items/BuiltInItems.h\"\n\n"
+      "#include <array>\n\n";
+  source +=
+      "asm(R\"(\n"
+      "  .section .rodata.olio_items, \"a\"\n"
+      "  .balign 16\n"
+      "  .globl olio_items_blob\n"
+      "  .hidden olio_items_blob\n"
+      "olio_items_blob:\n"
+      "  .incbin \"" +
+      assemblerString(blobPath) +
+      "\"\n"
+      "  .byte 0\n"
+      "  .previous\n"
+      ")\");\n\n";
   source += "extern \"C\" __attribute__((visibility(\"hidden\"))) const std::byte olio_items_blob[];\n\n";
   source += "std::span<const ItemEntry> builtInItemTable() {\n";
   source += "  static const std::array<ItemEntry, " + QByteArray::number(qsizetype(entries_.size())) + "> table = {{\n";

@@ -22,12 +22,11 @@ ItemKind itemKindOf(ManifestKind kind) {
   return ItemKind::Bitmap;
 }
 
-QString text(QSize size) {
-  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
+QString text(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 MediaError mismatch(const ManifestEntry& entry, const QString& what) {
-  return MediaError{QStringLiteral("%1 (manifest line %2): %3").arg(entry.name).arg(entry.line).arg(what).toStdString()};
+  return MediaError{
+      QStringLiteral("%1 (manifest line %2): %3").arg(entry.name).arg(entry.line).arg(what).toStdString()};
 }
 
 // The natural size in twips the manifest's stated size comes to.
@@ -48,8 +47,8 @@ std::optional<MediaError> checkSizes(const ManifestEntry& entry, const Picture& 
   const int tolerance = entry.size.unit == ManifestSize::Unit::HundredthsOfMillimetre ? 1 : 0;
   if (std::abs(natural.width() - expected.width()) > tolerance ||
       std::abs(natural.height() - expected.height()) > tolerance) {
-    return mismatch(entry, QStringLiteral("natural size %1 twips, the manifest says %2 twips")
-                               .arg(text(natural), text(expected)));
+    return mismatch(
+        entry, QStringLiteral("natural size %1 twips, the manifest says %2 twips").arg(text(natural), text(expected)));
   }
   if (entry.controlTwips) {
     const QSize onScreen = picture.sizeInPixels() * kTwipsPerPixel;

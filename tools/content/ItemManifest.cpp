@@ -57,7 +57,8 @@ MediaResult<ManifestEntry> parseLine(const QStringList& columns, int line, const
   ManifestEntry entry;
   entry.line = line;
   entry.name = columns[0].trimmed();
-  if (entry.name.count(u'.') < 1) return lineError(fileName, line, QStringLiteral("bad item name \"%1\"").arg(entry.name));
+  if (entry.name.count(u'.') < 1)
+    return lineError(fileName, line, QStringLiteral("bad item name \"%1\"").arg(entry.name));
   const auto kind = kindFromName(columns[1].trimmed());
   if (!kind) return lineError(fileName, line, QStringLiteral("unknown kind \"%1\"").arg(columns[1]));
   entry.kind = *kind;
@@ -89,18 +90,18 @@ std::optional<MediaError> checkConsistency(const std::vector<ManifestEntry>& ent
   QHash<QString, const ManifestEntry*> firstOfImage;
   for (const ManifestEntry& entry : entries) {
     if (lineOfName.contains(entry.name)) {
-      return lineError(fileName, entry.line,
-                       QStringLiteral("%1 listed again (first on line %2)").arg(entry.name).arg(lineOfName[entry.name]));
+      return lineError(
+          fileName, entry.line,
+          QStringLiteral("%1 listed again (first on line %2)").arg(entry.name).arg(lineOfName[entry.name]));
     }
     lineOfName.insert(entry.name, entry.line);
     const ManifestEntry*& first = firstOfImage[entry.image];
     if (first == nullptr) {
       first = &entry;
     } else if (first->source != entry.source || first->kind != entry.kind) {
-      return lineError(fileName, entry.line,
-                       QStringLiteral("image \"%1\" has another kind or source than on line %2")
-                           .arg(entry.image)
-                           .arg(first->line));
+      return lineError(
+          fileName, entry.line,
+          QStringLiteral("image \"%1\" has another kind or source than on line %2").arg(entry.image).arg(first->line));
     }
   }
   return std::nullopt;

@@ -41,11 +41,11 @@ struct ManifestEntry {
   QString name;
   ManifestKind kind = ManifestKind::Bitmap;
   ManifestSize size;
-  std::optional<QSize> controlTwips;    // nothing for "-"
+  std::optional<QSize> controlTwips;  // nothing for "-"
   QString image;
   QString source;
   QString subject;
-  QString description;                  // Italian; empty for "-"
+  QString description;  // Italian; empty for "-"
 };
 
 // Reads and checks the manifest text: eight columns, known kinds, a size and

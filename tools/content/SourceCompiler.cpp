@@ -17,7 +17,8 @@ constexpr QSize kSmallIconSize(16, 16);
 constexpr QPoint kCursorHotSpot(12, 1);
 
 MediaError entryError(const ManifestEntry& entry, const QString& message) {
-  return MediaError{QStringLiteral("%1 (manifest line %2): %3").arg(entry.name).arg(entry.line).arg(message).toStdString()};
+  return MediaError{
+      QStringLiteral("%1 (manifest line %2): %3").arg(entry.name).arg(entry.line).arg(message).toStdString()};
 }
 
 QString smallIconVariant(const QString& sourcePath) {

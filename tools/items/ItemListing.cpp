@@ -72,6 +72,6 @@ void listItems(const ItemStore& store, int designedCount, std::FILE* out) {
                  describeSize(image.value()).c_str(), image->size(), number + 1);
   }
   printSharedImages(groups, out);
-  std::fprintf(out, "\nauthored %zu / %d items, %zu distinct images, %zu bytes of file images\n", store.entries().size(),
-               designedCount, groups.names.size(), totalBytes);
+  std::fprintf(out, "\nauthored %zu / %d items, %zu distinct images, %zu bytes of file images\n",
+               store.entries().size(), designedCount, groups.names.size(), totalBytes);
 }

@@ -49,7 +49,8 @@ MediaResult<SharedPicture> pictureOf(const QString& source) {
   const QByteArray bytes = file.readAll();
   const auto decoded = decodePictureFile(std::as_bytes(std::span(bytes.constData(), std::size_t(bytes.size()))));
   if (!decoded) return decoded.error();
-  if (decoded->problem) std::fprintf(stderr, "%s: drawn up to a fault: %s\n", qPrintable(source), decoded->problem->message.c_str());
+  if (decoded->problem)
+    std::fprintf(stderr, "%s: drawn up to a fault: %s\n", qPrintable(source), decoded->problem->message.c_str());
   return decoded->picture;
 }
 

@@ -55,7 +55,8 @@ Bytes timeSignature(const TimeSignature& time) {
   const auto unitExponent = static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(time.beatUnit)));
   const auto clocksPerClick = static_cast<std::uint8_t>(96 / time.beatUnit);  // 24 MIDI clocks per quarter note
   ByteWriter data;
-  for (const std::uint8_t field : {static_cast<std::uint8_t>(time.beats), unitExponent, clocksPerClick, std::uint8_t{8}}) {
+  for (const std::uint8_t field :
+       {static_cast<std::uint8_t>(time.beats), unitExponent, clocksPerClick, std::uint8_t{8}}) {
     data.u8(field);
   }
   return metaEvent(kMetaTimeSignature, data.data());

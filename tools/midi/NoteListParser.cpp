@@ -128,9 +128,7 @@ class NoteListParser {
   Fault checkVoiceEnding(std::size_t index);
 
   CompileError fault(std::string message) const { return {line_, std::move(message)}; }
-  Ticks barLength() const {
-    return Ticks{4} * score_.ticksPerQuarter * score_.time.beats / score_.time.beatUnit;
-  }
+  Ticks barLength() const { return Ticks{4} * score_.ticksPerQuarter * score_.time.beats / score_.time.beatUnit; }
   std::string timeText() const {
     return std::to_string(score_.time.beats) + "/" + std::to_string(score_.time.beatUnit);
   }
@@ -248,8 +246,8 @@ Fault NoteListParser::parseVoiceSetting(Voice& voice, std::string_view key, std:
     int Voice::*field;
   };
   static constexpr Setting kSettings[] = {
-      {"channel", 1, 16, 1, &Voice::channel}, {"program", 1, 128, 1, &Voice::program},
-      {"volume", 0, 127, 0, &Voice::volume},  {"pan", 0, 127, 0, &Voice::pan},
+      {"channel", 1, 16, 1, &Voice::channel},    {"program", 1, 128, 1, &Voice::program},
+      {"volume", 0, 127, 0, &Voice::volume},     {"pan", 0, 127, 0, &Voice::pan},
       {"gate", 10, 100, 0, &Voice::gatePercent},
   };
   for (const Setting& setting : kSettings) {
@@ -287,8 +285,8 @@ Fault NoteListParser::beginBlock(std::string_view name) {
     return fault("voice " + quoted(voice().name) + " stops in the middle of bar " + std::to_string(state().bar) +
                  "; end every block with '|'");
   }
-  const auto found = std::find_if(score_.voices.begin(), score_.voices.end(),
-                                  [&](const Voice& voice) { return voice.name == name; });
+  const auto found =
+      std::find_if(score_.voices.begin(), score_.voices.end(), [&](const Voice& voice) { return voice.name == name; });
   if (found == score_.voices.end()) {
     return fault("unknown voice " + quoted(name) + "; declare it in the header with a voice line");
   }
@@ -487,8 +485,8 @@ Fault NoteListParser::checkVoiceEnding(std::size_t index) {
   const std::string name = quoted(score_.voices[index].name);
   if (at.now == 0) return CompileError{at.declaredOnLine, "voice " + name + " has no notes"};
   if (at.barFill != 0) {
-    return CompileError{at.lastLine, "voice " + name + " ends in the middle of bar " + std::to_string(at.bar) +
-                                         "; close it with '|'"};
+    return CompileError{
+        at.lastLine, "voice " + name + " ends in the middle of bar " + std::to_string(at.bar) + "; close it with '|'"};
   }
   if (!at.tiedKeys.empty()) return CompileError{at.lastLine, "voice " + name + " ends with a '~' that ties nothing"};
   return std::nullopt;

@@ -30,10 +30,10 @@ struct ScoreNote {
 
 struct Voice {
   std::string name;
-  int channel = 0;   // 0-15 as stored in the file; the note list counts 1-16
-  int program = 0;   // 0-127 as stored; the note list uses the General MIDI numbers 1-128
-  int volume = 100;  // controller 7
-  int pan = 64;      // controller 10, 64 = centre
+  int channel = 0;        // 0-15 as stored in the file; the note list counts 1-16
+  int program = 0;        // 0-127 as stored; the note list uses the General MIDI numbers 1-128
+  int volume = 100;       // controller 7
+  int pan = 64;           // controller 10, 64 = centre
   int gatePercent = 100;  // how much of each written length sounds
   std::vector<ScoreNote> notes;
 };

@@ -1,7 +1,7 @@
 #include "tools/pages/PageCompiler.h"
 
-#include "tools/pages/PageLayout.h"
 #include "reading/pages/PageMarkupParser.h"
+#include "tools/pages/PageLayout.h"
 #include "tools/pages/PageWmfWriter.h"
 #include "tools/pages/TextMeasure.h"
 

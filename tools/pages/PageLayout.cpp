@@ -43,7 +43,8 @@ class PageLayouter {
   PageLayouter(const PageDocument& page, TextMeasure& measure) : page_(page), measure_(measure), y_(page.margins.top) {
     for (const Block& block : page.blocks) {
       const auto* picture = std::get_if<PlacedPicture>(&block);
-      if (picture && picture->wrap) wraps_.push_back(Wrap{pictureRect(*picture), static_cast<double>(picture->wrapGap)});
+      if (picture && picture->wrap)
+        wraps_.push_back(Wrap{pictureRect(*picture), static_cast<double>(picture->wrapGap)});
       if (const auto* clear = std::get_if<KeepClear>(&block)) wraps_.push_back(Wrap{clear->rect, 0});
     }
   }
@@ -56,7 +57,8 @@ class PageLayouter {
       }
       const double bottom = page_.size.height() - page_.margins.bottom;
       if (y_ > bottom + 0.5) {
-        return error(QStringLiteral("the page's content runs %1 twips past the bottom margin").arg(std::lround(y_ - bottom)));
+        return error(
+            QStringLiteral("the page's content runs %1 twips past the bottom margin").arg(std::lround(y_ - bottom)));
       }
     }
     // Shading and rules lie beneath pictures, and text lies above both.
@@ -69,9 +71,7 @@ class PageLayouter {
     return MediaError{QStringLiteral("%1:%2: %3").arg(page_.sourceName).arg(problemLine_).arg(message).toStdString()};
   }
 
-  static QRect pictureRect(const PlacedPicture& picture) {
-    return QRect(picture.at, picture.pixels * kTwipsPerPixel);
-  }
+  static QRect pictureRect(const PlacedPicture& picture) { return QRect(picture.at, picture.pixels * kTwipsPerPixel); }
 
   double leftEdge(const ParagraphFormat& format) const { return page_.margins.left + format.indentLeft; }
   double rightEdge(const ParagraphFormat& format) const {
@@ -133,7 +133,8 @@ class PageLayouter {
   }
 
   Problem lay(const Band& band) {
-    ops_.emplace_back(FillOp{twipRect(leftEdge(band.format), y_, rightEdge(band.format), y_ + band.height), band.colour});
+    ops_.emplace_back(
+        FillOp{twipRect(leftEdge(band.format), y_, rightEdge(band.format), y_ + band.height), band.colour});
     y_ += band.height;
     return std::nullopt;
   }
@@ -193,12 +194,14 @@ class PageLayouter {
     double top = 0;
   };
 
-  Problem layCell(const Table& table, const TableRow& row, std::size_t column, const TableGrid& grid, CellLayout& cell) {
+  Problem layCell(const Table& table, const TableRow& row, std::size_t column, const TableGrid& grid,
+                  CellLayout& cell) {
     const auto spans = readMarkedText(row.cells[column].text, row.style);
     if (!spans) return QString::fromStdString(spans.error().message);
     cell.text = measureGlyphs(spans.value(), measure_, Spaces::Collapse);
     const LineSlot slot{grid.edges[column] + table.rule + table.paddingX, grid.edges[column + 1] - table.paddingX};
-    const auto lines = breakLines(cell.text, 0, [&](double, double) { return slot; }, slot.width());
+    const auto lines = breakLines(
+        cell.text, 0, [&](double, double) { return slot; }, slot.width());
     if (!lines) return QString::fromStdString(lines.error().message);
     cell.lines = lines.value();
     const double lineHeight = cell.text.lineHeight > 0 ? cell.text.lineHeight : measure_.lineHeight(row.style.font);
@@ -216,10 +219,12 @@ class PageLayouter {
       content = std::max(content, cells[column].height);
     }
     const double rowBottom = y_ + content + 2 * table.paddingY;
-    if (row.shade) fills.emplace_back(FillOp{twipRect(grid.edges.front(), y_, grid.edges.back(), rowBottom), *row.shade});
+    if (row.shade)
+      fills.emplace_back(FillOp{twipRect(grid.edges.front(), y_, grid.edges.back(), rowBottom), *row.shade});
     for (std::size_t column = 0; column < cells.size(); ++column) {
       const auto& shade = row.cells[column].shade;
-      if (shade) fills.emplace_back(FillOp{twipRect(grid.edges[column], y_, grid.edges[column + 1], rowBottom), *shade});
+      if (shade)
+        fills.emplace_back(FillOp{twipRect(grid.edges[column], y_, grid.edges[column + 1], rowBottom), *shade});
       const double shiftY = y_ + table.paddingY + (content - cells[column].height) / 2;
       for (const BrokenLine& line : cells[column].lines) {
         for (TextRunOp& run : placeLine(cells[column].text, line, table.alignments[column], shiftY)) {
@@ -231,7 +236,8 @@ class PageLayouter {
     return std::nullopt;
   }
 
-  void addRules(const Table& table, const TableGrid& grid, const std::vector<double>& rowTops, std::vector<DrawOp>& rules) const {
+  void addRules(const Table& table, const TableGrid& grid, const std::vector<double>& rowTops,
+                std::vector<DrawOp>& rules) const {
     if (table.rule == 0) return;
     const double right = grid.edges.back() + table.rule;
     for (const double top : rowTops) {
@@ -248,7 +254,8 @@ class PageLayouter {
     for (const int width : table.columns) grid.edges.push_back(grid.edges.back() + width);
     const double room = page_.size.width() - page_.margins.right;
     if (grid.edges.back() + table.rule > room + 0.5) {
-      return QStringLiteral("the table reaches %1 twips past the right margin").arg(std::lround(grid.edges.back() + table.rule - room));
+      return QStringLiteral("the table reaches %1 twips past the right margin")
+          .arg(std::lround(grid.edges.back() + table.rule - room));
     }
     y_ += table.format.spaceBefore;
     grid.top = y_;

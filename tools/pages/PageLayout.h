@@ -5,8 +5,8 @@
 // names the markup line.
 
 #include "media/MediaResult.h"
-#include "tools/pages/PageDrawing.h"
 #include "reading/pages/PageMarkup.h"
+#include "tools/pages/PageDrawing.h"
 #include "tools/pages/TextMeasure.h"
 
 #include <vector>

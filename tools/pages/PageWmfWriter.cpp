@@ -61,8 +61,8 @@ class PageEmitter {
     writer_.setBkMode(false);
     writer_.setStretchBltMode(kColorOnColor);
     writer_.saveDc();
-    writer_.intersectClipRect(wmf::Rect{0, 0, static_cast<std::int16_t>(page_.size.width()),
-                                        static_cast<std::int16_t>(page_.size.height())});
+    writer_.intersectClipRect(
+        wmf::Rect{0, 0, static_cast<std::int16_t>(page_.size.width()), static_cast<std::int16_t>(page_.size.height())});
     for (const DrawOp& op : ops) {
       if (const auto problem = std::visit([this](const auto& drawn) { return draw(drawn); }, op)) return *problem;
     }

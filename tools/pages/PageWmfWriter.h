@@ -5,8 +5,8 @@
 // clipped to the page.
 
 #include "media/MediaResult.h"
-#include "tools/pages/PageDrawing.h"
 #include "reading/pages/PageMarkup.h"
+#include "tools/pages/PageDrawing.h"
 
 #include <cstddef>
 #include <vector>

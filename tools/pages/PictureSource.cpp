@@ -42,7 +42,8 @@ MediaResult<QImage> loadPicture(const QString& assetsRoot, const QString& path, 
   }
   const QString file = QDir(assetsRoot).filePath(path);
   if (!QFileInfo(file).isFile()) return MediaError{"no picture file " + file.toStdString()};
-  auto image = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? renderSvg(file, pixels) : scaleRaster(file, pixels);
+  auto image =
+      path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? renderSvg(file, pixels) : scaleRaster(file, pixels);
   if (!image) return MediaError{file.toStdString() + ": " + image.error().message};
   return keepTransparency ? std::move(image.value()) : onWhite(image.value());
 }

@@ -114,7 +114,8 @@ StyledGlyphs measureGlyphs(const std::vector<StyledSpan>& spans, TextMeasure& me
       }
     }
   }
-  if (spaces == Spaces::Collapse && !text.glyphs.empty() && text.glyphs.back().character == u' ') text.glyphs.pop_back();
+  if (spaces == Spaces::Collapse && !text.glyphs.empty() && text.glyphs.back().character == u' ')
+    text.glyphs.pop_back();
   measureLines(text, measure);
   return text;
 }

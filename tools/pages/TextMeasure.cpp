@@ -14,7 +14,8 @@ constexpr double kTwipsPerPoint = 20;
 
 QFont measuringFont(const FontChoice& font) {
   const QByteArray face = font.face.toUtf8();
-  const std::string_view installed = substituteFace(std::string_view(face.constData(), static_cast<std::size_t>(face.size())));
+  const std::string_view installed =
+      substituteFace(std::string_view(face.constData(), static_cast<std::size_t>(face.size())));
   QFont measuring(QString::fromUtf8(installed.data(), static_cast<qsizetype>(installed.size())));
   measuring.setPixelSize(static_cast<int>(std::lround(font.points * kTwipsPerPoint)));
   measuring.setWeight(font.bold ? QFont::Bold : QFont::Normal);

@@ -46,10 +46,8 @@ ActionProbe::~ActionProbe() = default;
 
 void ActionProbe::freshRegistry() {
   registry_.reset();
-  PlatformServices services{.pictures = pictures_,
-                            .information = *recorder_,
-                            .lifetime = *recorder_,
-                            .printer = recorder_.get()};
+  PlatformServices services{
+      .pictures = pictures_, .information = *recorder_, .lifetime = *recorder_, .printer = recorder_.get()};
   registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), services);
 }
 

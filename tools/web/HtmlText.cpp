@@ -22,6 +22,4 @@ QString pageFile(ScreenId id) {
   return id == ScreenId::frmTitolo ? QStringLiteral("index.html") : fileStem(id) + QStringLiteral(".html");
 }
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

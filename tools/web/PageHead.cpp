@@ -67,8 +67,8 @@ QString pageDescription(const QString& caption, const QString& boxHtml) {
 }
 
 std::pair<QString, QString> largestPicture(const QString& boxHtml) {
-  static const QRegularExpression image(
-      QStringLiteral("<img src=\"([^\"]+)\"(?: srcset=\"([^\"]+)\")? alt=\"[^\"]*\" width=\"(\\d+)\" height=\"(\\d+)\""));
+  static const QRegularExpression image(QStringLiteral(
+      "<img src=\"([^\"]+)\"(?: srcset=\"([^\"]+)\")? alt=\"[^\"]*\" width=\"(\\d+)\" height=\"(\\d+)\""));
   std::pair<QString, QString> largest;
   long long largestArea = 0;
   for (auto match = image.globalMatch(boxHtml); match.hasNext();) {
@@ -86,14 +86,15 @@ QString headHtml(const PageHead& head) {
   QString preload;
   if (!head.preloadImage.isEmpty()) {
     preload = QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"%1\"%2 fetchpriority=\"high\">\n")
-                  .arg(head.preloadImage,
-                       head.preloadSrcset.isEmpty() ? QString()
-                                                    : QStringLiteral(" imagesrcset=\"%1\"").arg(head.preloadSrcset));
+                  .arg(head.preloadImage, head.preloadSrcset.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" imagesrcset=\"%1\"").arg(head.preloadSrcset));
   }
   // Deferred scripts run in the order they are named, after the document
   // is read: a page's own come after the book's.
   QString scripts;
-  for (const QString& script : head.scripts) scripts += QStringLiteral("<script src=\"%1\" defer></script>\n").arg(script);
+  for (const QString& script : head.scripts)
+    scripts += QStringLiteral("<script src=\"%1\" defer></script>\n").arg(script);
   return QStringLiteral(
              "<head>\n<meta charset=\"utf-8\">\n"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
@@ -101,6 +102,7 @@ QString headHtml(const PageHead& head) {
              "<link rel=\"icon\" href=\"icons/icon-32.png\" sizes=\"32x32\" type=\"image/png\">\n"
              "<link rel=\"apple-touch-icon\" href=\"icons/icon-192.png\">\n"
              "<link rel=\"manifest\" href=\"olio.webmanifest\">\n%4"
-             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n<script src=\"olio.js\" defer></script>\n%5</head>\n")
+             "<link rel=\"stylesheet\" href=\"olio.css\">\n<script src=\"lettura.js\"></script>\n<script "
+             "src=\"olio.js\" defer></script>\n%5</head>\n")
       .arg(escapeHtml(head.title), escapeHtml(head.description), head.themeColour, preload, scripts);
 }

@@ -16,8 +16,8 @@ struct PageHead {
   QString description;
   QString preloadImage;  // a picture's file and srcset, fetched early; empty: none
   QString preloadSrcset;
-  QString themeColour;   // "#rrggbb"
-  QStringList scripts;   // the page's own scripts, run after the book's
+  QString themeColour;  // "#rrggbb"
+  QStringList scripts;  // the page's own scripts, run after the book's
 };
 
 // What names a screen: its caption without the separator some end with, and

@@ -13,13 +13,12 @@ QString printAllDocument(const std::vector<PrintSheet>& sheets, const QString& t
                 .arg(++number)
                 .arg(escapeHtml(sheet.caption), sheet.box);
   }
-  const PageHead head{
-      .title = pageTitle(QStringLiteral("Stampa tutte le pagine"), {}),
-      .description = QStringLiteral("Le pagine del libro da stampare, una per foglio."),
-      .preloadImage = {},
-      .preloadSrcset = {},
-      .themeColour = themeColour,
-      .scripts = {}};
+  const PageHead head{.title = pageTitle(QStringLiteral("Stampa tutte le pagine"), {}),
+                      .description = QStringLiteral("Le pagine del libro da stampare, una per foglio."),
+                      .preloadImage = {},
+                      .preloadSrcset = {},
+                      .themeColour = themeColour,
+                      .scripts = {}};
   return QStringLiteral(
              "<!DOCTYPE html>\n<html lang=\"it\">\n%2<body class=\"print-all\">\n"
              "<main class=\"sheets\">\n%1</main>\n"

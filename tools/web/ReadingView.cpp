@@ -33,9 +33,9 @@ QString tableHtml(const reading::ReadingTable& table, const QString& name) {
     (row.header ? head : body) += QStringLiteral("<tr>%1</tr>").arg(cells);
   }
   // A table wider than a phone scrolls inside its own box, never the page.
-  return QStringLiteral("<div class=\"table\" role=\"region\" tabindex=\"0\" aria-label=\"%1\"><table>%2%3</table></div>")
-      .arg(escapeHtml(name),
-           head.isEmpty() ? QString() : QStringLiteral("<thead>%1</thead>").arg(head),
+  return QStringLiteral(
+             "<div class=\"table\" role=\"region\" tabindex=\"0\" aria-label=\"%1\"><table>%2%3</table></div>")
+      .arg(escapeHtml(name), head.isEmpty() ? QString() : QStringLiteral("<thead>%1</thead>").arg(head),
            QStringLiteral("<tbody>%1</tbody>").arg(body));
 }
 
@@ -73,8 +73,7 @@ class ReadingViewBuilder {
     switch (block.kind) {
       case BlockKind::Heading:
         return QStringLiteral("<h%1%2>%3</h%1>\n").arg(block.level == 1 ? 1 : 2).arg(at, lines(block.text));
-      case BlockKind::Paragraph:
-        return QStringLiteral("<p%1>%2</p>\n").arg(at, lines(block.text));
+      case BlockKind::Paragraph: return QStringLiteral("<p%1>%2</p>\n").arg(at, lines(block.text));
       case BlockKind::Table:
         return QStringLiteral("<div%1>%2</div>\n").arg(at, tableHtml(block.table, QStringLiteral("Tabella")));
       case BlockKind::Chart:
@@ -86,11 +85,9 @@ class ReadingViewBuilder {
         return image.isEmpty() ? QString() : QStringLiteral("<figure%1>%2</figure>\n").arg(at, image);
       }
       case BlockKind::Link:
-      case BlockKind::Button:
-        return action(block, box);
+      case BlockKind::Button: return action(block, box);
       case BlockKind::Box:
-      case BlockKind::ListItem:
-        break;
+      case BlockKind::ListItem: break;
     }
     return {};
   }
@@ -119,17 +116,21 @@ class ReadingViewBuilder {
     QString inside = lines(block.text);
     // A picture that is a link is named by its description, which also
     // shows beside it for whoever cannot tell what the picture leads to.
-    if (block.picture) inside = picture(block, block.text) + QStringLiteral("<span aria-hidden=\"true\">%1</span>").arg(inside);
+    if (block.picture)
+      inside = picture(block, block.text) + QStringLiteral("<span aria-hidden=\"true\">%1</span>").arg(inside);
     switch (block.action.kind) {
       case Kind::GoTo:
         return QStringLiteral("<p class=\"action\"%1><a class=\"big\" href=\"%2\">%3</a></p>\n")
             .arg(at, pageFile(block.action.target), inside);
       case Kind::Quit:
-        return QStringLiteral("<p class=\"action\"%1><a class=\"big\" href=\"index.html\">%2</a></p>\n").arg(at, inside);
+        return QStringLiteral("<p class=\"action\"%1><a class=\"big\" href=\"index.html\">%2</a></p>\n")
+            .arg(at, inside);
       case Kind::PrintAll:
-        return QStringLiteral("<p class=\"action\"%1><a class=\"big\" href=\"stampa-tutte.html\">%2</a></p>\n").arg(at, inside);
+        return QStringLiteral("<p class=\"action\"%1><a class=\"big\" href=\"stampa-tutte.html\">%2</a></p>\n")
+            .arg(at, inside);
       case Kind::PrintThis:
-        return QStringLiteral("<p class=\"action\"%1><button type=\"button\" class=\"big\" data-print>%2</button></p>\n")
+        return QStringLiteral(
+                   "<p class=\"action\"%1><button type=\"button\" class=\"big\" data-print>%2</button></p>\n")
             .arg(at, inside);
       case Kind::Information:
         if (box != nullptr) {
@@ -139,10 +140,10 @@ class ReadingViewBuilder {
               .arg(at, inside, lines(box->text), lines(box->detail));
         }
         break;
-      case Kind::Nothing:
-        break;
+      case Kind::Nothing: break;
     }
-    return QStringLiteral("<p class=\"action\"%1><button type=\"button\" class=\"big\" data-click=\"%2\">%3</button></p>\n")
+    return QStringLiteral(
+               "<p class=\"action\"%1><button type=\"button\" class=\"big\" data-click=\"%2\">%3</button></p>\n")
         .arg(at, escapeHtml(block.control), inside);
   }
 

@@ -46,10 +46,10 @@ struct ScreenModels::Services final : InformationBox, ProgramLifetime {
 };
 
 ScreenModels::ScreenModels(const PictureLibrary& pictures) : services_(std::make_unique<Services>()) {
-  PlatformServices platform{.pictures = pictures,
-                            .information = *services_,
-                            .lifetime = *services_,
-                            .makeMediaPlayer = [this] { return std::make_unique<ScriptedPlayer>(services_->playerMode); }};
+  PlatformServices platform{
+      .pictures = pictures, .information = *services_, .lifetime = *services_, .makeMediaPlayer = [this] {
+        return std::make_unique<ScriptedPlayer>(services_->playerMode);
+      }};
   registry_ = std::make_unique<ScreenRegistry>(screenCatalogue(), platform);
 }
 

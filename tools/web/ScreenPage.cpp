@@ -83,8 +83,8 @@ class PageBuilder {
   PageBuilder(const ScreenPageInput& input, PageUse use) : in_(input), use_(use) {
     const ScreenDefinition& screen = input.window.definition();
     stem_ = fileStem(screen.id);
-    hasPlayer_ = std::ranges::any_of(screen.controls,
-                                     [](const ControlDef& c) { return c.kind == ControlKind::MediaPlayer; });
+    hasPlayer_ =
+        std::ranges::any_of(screen.controls, [](const ControlDef& c) { return c.kind == ControlKind::MediaPlayer; });
     collectDescriptions(input.window.clientArea());
   }
 
@@ -100,7 +100,8 @@ class PageBuilder {
     if (screen.hasBackgroundPicture) {
       // The screen's own background picture: decoration, behind everything.
       const QString file = in_.pictures.fileFor(in_.background, stem_ + QStringLiteral("-Picture"));
-      if (!file.isEmpty()) background += QStringLiteral(";background-image:url('%1');background-repeat:no-repeat").arg(file);
+      if (!file.isEmpty())
+        background += QStringLiteral(";background-image:url('%1');background-repeat:no-repeat").arg(file);
     }
     const QString style = QStringLiteral("width:%1;height:%2;%3;--print-scale:%4")
                               .arg(px(size.width()), px(size.height()), background)
@@ -114,8 +115,8 @@ class PageBuilder {
       content.prepend(QStringLiteral("<h1 class=\"words\">%1</h1>\n").arg(escapeHtml(fromUtf8(screen.caption))));
     }
     if (use_ == PageUse::Screen) {
-      parts.box = QStringLiteral("<main class=\"screen\" data-screen=\"%1\" style=\"%2\">\n%3")
-                      .arg(stem_, style, content);
+      parts.box =
+          QStringLiteral("<main class=\"screen\" data-screen=\"%1\" style=\"%2\">\n%3").arg(stem_, style, content);
       if (hasPlayer_) parts.box += audioElement(screen.controls);
       parts.box += QStringLiteral("</main>\n");
     } else {
@@ -135,7 +136,8 @@ class PageBuilder {
   // an animation shows it under another.
   void nameImageFiles(const PaintedLayer& layer) {
     for (const PaintedControl& control : layer.controls()) {
-      if (control.picture) in_.pictures.fileFor(control.picture, stem_ + QStringLiteral("-") + fromUtf8(control.definition->name));
+      if (control.picture)
+        in_.pictures.fileFor(control.picture, stem_ + QStringLiteral("-") + fromUtf8(control.definition->name));
     }
     for (const QObject* child : layer.children()) {
       if (const auto* frame = qobject_cast<const PaintedLayer*>(child)) nameImageFiles(*frame);
@@ -164,8 +166,8 @@ class PageBuilder {
   std::pair<QString, QString> clickable(const ControlDef& control, const QString& classes, const QString& kind,
                                         const QString& style, const QString& plainTag) {
     const ControlAction action = in_.actions(control);
-    const QString common = QStringLiteral("%1 class=\"%2\" data-kind=\"%3\" style=\"%4\"")
-                               .arg(idAttribute(control), classes, kind, style);
+    const QString common =
+        QStringLiteral("%1 class=\"%2\" data-kind=\"%3\" style=\"%4\"").arg(idAttribute(control), classes, kind, style);
     if (!forScreen()) return {QStringLiteral("<%1%2>").arg(plainTag, common), QStringLiteral("</%1>").arg(plainTag)};
     switch (action.kind) {
       case ControlAction::Kind::GoTo:
@@ -188,8 +190,7 @@ class PageBuilder {
                     .arg(dialog, common),
                 QStringLiteral("</button>")};
       }
-      case ControlAction::Kind::Nothing:
-        break;
+      case ControlAction::Kind::Nothing: break;
     }
     if (control.kind == ControlKind::Button) {
       return {QStringLiteral("<button type=\"button\"%1>").arg(common), QStringLiteral("</button>")};
@@ -202,7 +203,8 @@ class PageBuilder {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     dialogs_ += QStringLiteral(
                     "<dialog id=\"%1\" aria-labelledby=\"%1-title\" aria-describedby=\"%1-text\">\n"
-                    "<h2 id=\"%1-title\">%2</h2>\n<p class=\"prompt\" id=\"%1-text\">%3</p>\n<form method=\"dialog\"><button class=\"ok\">OK</button></form>\n"
+                    "<h2 id=\"%1-title\">%2</h2>\n<p class=\"prompt\" id=\"%1-text\">%3</p>\n<form "
+                    "method=\"dialog\"><button class=\"ok\">OK</button></form>\n"
                     "</dialog>\n")
                     .arg(id, escapeHtml(action.title), escapeHtml(text));
   }
@@ -221,17 +223,12 @@ class PageBuilder {
       const int z = count - i;  // the first listed lies on top
       if (!control.visible) continue;
       switch (control.definition->kind) {
-        case ControlKind::Label:
-          pieces.push_back(label(control, z, titles.contains(&control)));
-          break;
+        case ControlKind::Label: pieces.push_back(label(control, z, titles.contains(&control))); break;
         case ControlKind::Image:
           if (auto piece = image(control, z, coveredFrame(controls, i))) pieces.push_back(*piece);
           break;
-        case ControlKind::Line:
-          pieces.push_back(line(control, z));
-          break;
-        default:
-          break;
+        case ControlKind::Line: pieces.push_back(line(control, z)); break;
+        default: break;
       }
     }
     int windowedIndex = 0;
@@ -259,8 +256,7 @@ class PageBuilder {
     QString style = placeStyle(control.rect, z);
     style += QStringLiteral(";%1;%2;line-height:%3;text-align:%4")
                  .arg(textColours(look.fore, look.back, designFont(definition), definition.name),
-                      fontCss(designFont(definition)),
-                      px(metrics.height()),
+                      fontCss(designFont(definition)), px(metrics.height()),
                       look.alignment == Alignment::Centre ? QStringLiteral("center") : QStringLiteral("left"));
     if (look.border) style += QStringLiteral(";border:1px solid #000");
     const int textWidth = control.rect.width() - (look.border ? 2 : 0);
@@ -290,8 +286,8 @@ class PageBuilder {
     const TextColours readable = readableColours({fore, back}, drawn.pixelSize(), drawn.bold(), backMayChange);
     if (readable.fore != fore || readable.back != back) {
       colourChanges_ << QStringLiteral("%1.%2: %3 on %4 -> %5 on %6")
-                            .arg(stem_, fromUtf8(control), cssColour(fore), cssColour(back),
-                                 cssColour(readable.fore), cssColour(readable.back));
+                            .arg(stem_, fromUtf8(control), cssColour(fore), cssColour(back), cssColour(readable.fore),
+                                 cssColour(readable.back));
     }
     return QStringLiteral("color:%1;background-color:%2").arg(cssColour(readable.fore), cssColour(readable.back));
   }
@@ -313,16 +309,17 @@ class PageBuilder {
     if (file.isEmpty()) return {};
     const QSize size = picture->sizeInPixels();
     const QString srcset = in_.pictures.srcset(file);
-    QString html = QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\"%6>")
-                       .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset),
-                            escapeHtml(alt))
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(extra);
+    QString html =
+        QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" width=\"%4\" height=\"%5\"%6>")
+            .arg(file, srcset.isEmpty() ? QString() : QStringLiteral(" srcset=\"%1\"").arg(srcset), escapeHtml(alt))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(extra);
     const PictureWords words = readPicture(picture.get());
     if (!words.text.isEmpty()) {
       if (forScreen()) html += wordsInPlace(in_.pictures.folder(), file, size, extra);
-      html += QStringLiteral("<div class=\"words\">%1</div>").arg(escapeHtml(words.text).replace(u'\n', QStringLiteral("<br>")));
+      html += QStringLiteral("<div class=\"words\">%1</div>")
+                  .arg(escapeHtml(words.text).replace(u'\n', QStringLiteral("<br>")));
     }
     return html;
   }
@@ -360,13 +357,17 @@ class PageBuilder {
       for (const SharedPicture& frame : animated->second.frames) {
         const QString file = in_.pictures.fileFor(frame, stem_ + QStringLiteral("-") + fromUtf8(definition.name) +
                                                              QStringLiteral("-") + QString::number(frames.size() + 1));
-        frames << QStringLiteral("%1 %2 %3").arg(file).arg(frame->sizeInPixels().width()).arg(frame->sizeInPixels().height());
+        frames << QStringLiteral("%1 %2 %3")
+                      .arg(file)
+                      .arg(frame->sizeInPixels().width())
+                      .arg(frame->sizeInPixels().height());
       }
       extra = QStringLiteral(" data-frames=\"%1\"").arg(frames.join(u','));
     }
     if (!picture) return std::nullopt;
     QRect rect(control.rect.topLeft(), picture->sizeInPixels());
-    const QString alt = description(picture, control.description.isEmpty() ? QStringLiteral("Immagine") : control.description);
+    const QString alt =
+        description(picture, control.description.isEmpty() ? QStringLiteral("Immagine") : control.description);
     Piece piece;
     piece.rect = rect;
     const ControlAction action = in_.actions(definition);
@@ -374,14 +375,15 @@ class PageBuilder {
     if (action.kind == ControlAction::Kind::Nothing || !forScreen()) {
       const QString id = forScreen() ? QStringLiteral(" id=\"%1\"").arg(controlId(definition)) : QString();
       if (covered) extra += QStringLiteral(" aria-hidden=\"true\"");
-      piece.html = pictureHtml(picture, fromUtf8(definition.name), covered ? QString() : alt,
-                               QStringLiteral("%1 class=\"ctl image\" data-kind=\"Image\" style=\"%2\"%3")
-                                   .arg(id, style, extra)) +
-                   QStringLiteral("\n");
+      piece.html =
+          pictureHtml(
+              picture, fromUtf8(definition.name), covered ? QString() : alt,
+              QStringLiteral("%1 class=\"ctl image\" data-kind=\"Image\" style=\"%2\"%3").arg(id, style, extra)) +
+          QStringLiteral("\n");
       return piece;
     }
-    auto [open, close] = clickable(definition, QStringLiteral("ctl image"), QStringLiteral("Image"), style,
-                                   QStringLiteral("div"));
+    auto [open, close] =
+        clickable(definition, QStringLiteral("ctl image"), QStringLiteral("Image"), style, QStringLiteral("div"));
     piece.html = open + pictureHtml(picture, fromUtf8(definition.name), alt, extra) + close + QStringLiteral("\n");
     return piece;
   }
@@ -414,8 +416,8 @@ class PageBuilder {
       case ControlKind::Button: {
         const auto& button = static_cast<const QPushButton&>(widget);
         const QString style = placeStyle(rect, z) + QStringLiteral(";") + fontCss(designFont(definition));
-        auto [open, close] = clickable(definition, QStringLiteral("ctl button"), QStringLiteral("Button"), style,
-                                       QStringLiteral("div"));
+        auto [open, close] =
+            clickable(definition, QStringLiteral("ctl button"), QStringLiteral("Button"), style, QStringLiteral("div"));
         piece.order = Piece::Order::Focus;
         piece.tabIndex = definition.tabIndex;
         piece.html = open + buttonCaption(button.text()) + close + QStringLiteral("\n");
@@ -423,12 +425,12 @@ class PageBuilder {
       }
       case ControlKind::CheckBox: {
         const auto& box = static_cast<const QCheckBox&>(widget);
-        const QString style = placeStyle(rect, z) +
-                              QStringLiteral(";%1;%2")
-                                  .arg(textColours(toQColor(definition.foreColour.value_or(SystemColour::WindowText)),
-                                                   toQColor(definition.backColour.value_or(SystemColour::ButtonFace)),
-                                                   designFont(definition), definition.name),
-                                       fontCss(designFont(definition)));
+        const QString style =
+            placeStyle(rect, z) +
+            QStringLiteral(";%1;%2").arg(textColours(toQColor(definition.foreColour.value_or(SystemColour::WindowText)),
+                                                     toQColor(definition.backColour.value_or(SystemColour::ButtonFace)),
+                                                     designFont(definition), definition.name),
+                                         fontCss(designFont(definition)));
         // The check box that starts the anthem starts unticked: browsers
         // play no sound before the user asks for it.
         const bool ticked = box.isChecked() && !hasPlayer_;
@@ -436,17 +438,17 @@ class PageBuilder {
         piece.order = Piece::Order::Focus;
         piece.tabIndex = definition.tabIndex;
         if (forScreen()) {
-          piece.html = QStringLiteral(
-                           "<label class=\"ctl checkbox\" for=\"%1\" style=\"%2\"><input type=\"checkbox\" id=\"%1\" "
-                           "data-kind=\"CheckBox\"%3%4><span>%5</span></label>\n")
-                           .arg(id, style, ticked ? QStringLiteral(" checked") : QString(),
-                                hasPlayer_ ? QStringLiteral(" data-plays") : QString(),
-                                escapeHtml(plainCaption(box.text())));
+          piece.html =
+              QStringLiteral(
+                  "<label class=\"ctl checkbox\" for=\"%1\" style=\"%2\"><input type=\"checkbox\" id=\"%1\" "
+                  "data-kind=\"CheckBox\"%3%4><span>%5</span></label>\n")
+                  .arg(id, style, ticked ? QStringLiteral(" checked") : QString(),
+                       hasPlayer_ ? QStringLiteral(" data-plays") : QString(), escapeHtml(plainCaption(box.text())));
         } else {
-          piece.html = QStringLiteral(
-                           "<div class=\"ctl checkbox\" style=\"%1\"><span class=\"tick%2\"></span><span>%3</span></div>\n")
-                           .arg(style, ticked ? QStringLiteral(" ticked") : QString(),
-                                escapeHtml(plainCaption(box.text())));
+          piece.html =
+              QStringLiteral(
+                  "<div class=\"ctl checkbox\" style=\"%1\"><span class=\"tick%2\"></span><span>%3</span></div>\n")
+                  .arg(style, ticked ? QStringLiteral(" ticked") : QString(), escapeHtml(plainCaption(box.text())));
         }
         return piece;
       }
@@ -456,8 +458,9 @@ class PageBuilder {
         return piece;
       case ControlKind::PictureBox: {
         const auto& box = static_cast<const PictureBoxWidget&>(widget);
-        const QString style = placeStyle(rect, z) + QStringLiteral(";background-color:%1")
-                                                        .arg(cssColour(toQColor(definition.backColour.value_or(SystemColour::ButtonFace))));
+        const QString style = placeStyle(rect, z) +
+                              QStringLiteral(";background-color:%1")
+                                  .arg(cssColour(toQColor(definition.backColour.value_or(SystemColour::ButtonFace))));
         const QString alt = box.accessibleName().isEmpty() ? QStringLiteral("Immagine") : box.accessibleName();
         QString inside;
         if (box.picture()) inside = pictureHtml(box.picture(), fromUtf8(definition.name), alt, QString());
@@ -465,8 +468,7 @@ class PageBuilder {
                          .arg(idAttribute(definition), style, inside);
         return piece;
       }
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
   }
 
@@ -477,21 +479,25 @@ class PageBuilder {
     const QString caption = fromUtf8(definition.caption);
     const QString back = cssColour(toQColor(definition.backColour.value_or(SystemColour::ButtonFace)));
     // The caption lies on the frame's own back: only its colour may change.
-    const QString captionColours = textColours(toQColor(definition.foreColour.value_or(SystemColour::WindowText)),
-                                               toQColor(definition.backColour.value_or(SystemColour::ButtonFace)),
-                                               font, definition.name, false);
+    const QString captionColours =
+        textColours(toQColor(definition.foreColour.value_or(SystemColour::WindowText)),
+                    toQColor(definition.backColour.value_or(SystemColour::ButtonFace)), font, definition.name, false);
     const QString captionId = forScreen() ? controlId(definition) + QStringLiteral("-caption") : QString();
-    QString html = QStringLiteral("<div%1 class=\"ctl frame\" data-kind=\"Frame\" role=\"group\"%2 style=\"%3;background-color:%4\">\n")
-                       .arg(idAttribute(definition),
-                            forScreen() && !caption.isEmpty() ? QStringLiteral(" aria-labelledby=\"%1\"").arg(captionId) : QString(),
-                            placeStyle(rect, z), back);
+    QString html =
+        QStringLiteral(
+            "<div%1 class=\"ctl frame\" data-kind=\"Frame\" role=\"group\"%2 style=\"%3;background-color:%4\">\n")
+            .arg(idAttribute(definition),
+                 forScreen() && !caption.isEmpty() ? QStringLiteral(" aria-labelledby=\"%1\"").arg(captionId)
+                                                   : QString(),
+                 placeStyle(rect, z), back);
     html += QStringLiteral("<div class=\"etch\" aria-hidden=\"true\" style=\"top:%1;width:%2;height:%3\"></div>\n")
                 .arg(px(metrics.height() / 2), px(rect.width() - 2), px(rect.height() - metrics.height() / 2 - 2));
     if (!caption.isEmpty()) {
-      html += QStringLiteral("<span%1 class=\"caption\" style=\"left:8px;width:%2;height:%3;line-height:%3;%4;%5\">%6</span>\n")
+      html += QStringLiteral(
+                  "<span%1 class=\"caption\" style=\"left:8px;width:%2;height:%3;line-height:%3;%4;%5\">%6</span>\n")
                   .arg(forScreen() ? QStringLiteral(" id=\"%1\"").arg(captionId) : QString(),
-                       px(metrics.horizontalAdvance(caption) + 4), px(metrics.height()), captionColours,
-                       fontCss(font), escapeHtml(caption));
+                       px(metrics.horizontalAdvance(caption) + 4), px(metrics.height()), captionColours, fontCss(font),
+                       escapeHtml(caption));
     }
     collectDescriptions(frame);
     html += layer(frame, definition.children);
@@ -536,8 +542,7 @@ class PageBuilder {
           case ControlAction::Kind::GoTo:
             entries += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(pageFile(action.target), caption);
             break;
-          default:
-            break;
+          default: break;
         }
       }
     }
@@ -545,7 +550,8 @@ class PageBuilder {
     if (!printsThis) standard += QStringLiteral("<li><button type=\"button\" data-print>Stampa</button></li>");
     if (!printsAll) standard += QStringLiteral("<li><a href=\"stampa-tutte.html\">Stampa tutte le pagine</a></li>");
     return QStringLiteral(
-               "<nav class=\"menu\" aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details>%3</nav>\n")
+               "<nav class=\"menu\" "
+               "aria-label=\"Menu\"><details><summary>File</summary><ul>%1%2</ul></details>%3</nav>\n")
         .arg(standard, entries, readingMenuControls());
   }
 
@@ -576,6 +582,7 @@ ScreenPageParts makeScreenPage(const ScreenPageInput& input, PageUse use) {
 
 QString screenDocument(const ScreenWindow& window, const ScreenPageParts& parts, const PageHead& head) {
   const ScreenDefinition& screen = window.definition();
-  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
+  return QStringLiteral(
+             "<!DOCTYPE html>\n<html lang=\"it\">\n%1<body style=\"background-color:%2\">\n%3%4%5%6</body>\n</html>\n")
       .arg(headHtml(head), cssColour(toQColor(screen.backColour)), parts.box, parts.reading, parts.menu, parts.dialogs);
 }

@@ -29,10 +29,10 @@ class ScreenWindow;
 using ActionLookup = std::function<ControlAction(const ControlDef&)>;
 
 struct ScreenPageParts {
-  QString box;      // the screen's box with its controls
-  QString dialogs;  // the information boxes its controls open
-  QString menu;     // the menu bar
-  QString reading;  // the reading view, made from the screen's reading model (ReadingView.h)
+  QString box;                // the screen's box with its controls
+  QString dialogs;            // the information boxes its controls open
+  QString menu;               // the menu bar
+  QString reading;            // the reading view, made from the screen's reading model (ReadingView.h)
   QStringList colourChanges;  // text colours made darker or lighter to read well
 };
 

@@ -24,8 +24,8 @@ QByteArray searchIndexScript(const std::vector<reading::ScreenReading>& screens,
     QJsonArray passages;
     for (const reading::Block& block : screen.blocks) {
       for (const QString& text : reading::blockTexts(block)) {
-        passages.append(QJsonObject{{QStringLiteral("c"), block.control}, {QStringLiteral("x"), text},
-                                    {QStringLiteral("s"), stems(text)}});
+        passages.append(QJsonObject{
+            {QStringLiteral("c"), block.control}, {QStringLiteral("x"), text}, {QStringLiteral("s"), stems(text)}});
       }
     }
     pages.append(QJsonObject{{QStringLiteral("f"), pageFile(screen.screen)},

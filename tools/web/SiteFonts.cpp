@@ -142,12 +142,12 @@ QString SiteFonts::write(QStringList& problems) {
     }
     // Declared with the weight and slant the file has: asked for bold, a
     // face with no bold is made bolder by the browser, as by the toolkit.
-    const QString rule =
-        QStringLiteral("@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5;"
-                       "font-display:swap}\n")
-            .arg(fromUtf8(face), target, formatOf(target))
-            .arg(installed.weight)
-            .arg(installed.italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+    const QString rule = QStringLiteral(
+                             "@font-face{font-family:'%1';src:url('%2') format('%3');font-weight:%4;font-style:%5;"
+                             "font-display:swap}\n")
+                             .arg(fromUtf8(face), target, formatOf(target))
+                             .arg(installed.weight)
+                             .arg(installed.italic ? QStringLiteral("italic") : QStringLiteral("normal"));
     if (!rules.contains(rule)) rules += rule;
   }
   return rules;

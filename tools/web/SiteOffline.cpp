@@ -75,7 +75,8 @@ void writeManifest(const QDir& site, const QString& themeColour, QStringList& pr
   const QJsonObject manifest{
       {"name", QString::fromUtf16(kBookName)},
       {"short_name", "Olio di oliva"},
-      {"description", "Ipertesto multimediale sull'olio d'oliva: la pianta, la produzione, la qualit\u00e0, le ricette."},
+      {"description",
+       "Ipertesto multimediale sull'olio d'oliva: la pianta, la produzione, la qualit\u00e0, le ricette."},
       {"lang", "it"},
       {"start_url", "index.html"},
       {"scope", "./"},

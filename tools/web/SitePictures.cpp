@@ -51,7 +51,9 @@ QString SitePictures::fileFor(const SharedPicture& picture, const QString& stem)
   if (!picture) return {};
   if (const auto known = written_.find(picture.get()); known != written_.end()) return known->second;
   const bool vector = isMetafile(*picture);
-  const QString extension = vector ? QStringLiteral(".svg") : webp_.isEmpty() ? QStringLiteral(".png") : QStringLiteral(".webp");
+  const QString extension = vector            ? QStringLiteral(".svg")
+                            : webp_.isEmpty() ? QStringLiteral(".png")
+                                              : QStringLiteral(".webp");
   const QString relative = QStringLiteral("img/") + stem + extension;
   const QString doubled = QStringLiteral("img/") + stem + QStringLiteral("-2x") + extension;
   const QString path = site_.filePath(relative);

@@ -117,8 +117,8 @@ QStringList writeSite(const SiteOptions& options) {
   for (std::size_t slot = 0; slot < kScreenCount; ++slot) {
     const auto id = ScreenId(slot);
     ScreenPageParts parts = partsOf(id, PageUse::Screen);
-    readings.push_back(reading::readScreen(models.window(id), library,
-                                           [&actions, id](const ControlDef& control) { return actions.of(id, control); }));
+    readings.push_back(reading::readScreen(
+        models.window(id), library, [&actions, id](const ControlDef& control) { return actions.of(id, control); }));
     parts.reading = readingViewHtml(readings.back(), pictures, art);
     for (const QString& change : parts.colourChanges) std::printf("text colour for contrast: %s\n", qPrintable(change));
     const QString caption = fromUtf8(models.window(id).definition().caption);
@@ -155,9 +155,10 @@ QStringList writeSite(const SiteOptions& options) {
   for (const QString& script : scripts) fonts.useText(QString::fromUtf8(resource(script)));
   const QString fontRules = fonts.write(problems);
   writeFile(site, QStringLiteral("olio.css"),
-            fontRules.toUtf8() + resource(QStringLiteral("olio.css")) + resource(QStringLiteral("lettura.css")), problems);
-  writeFile(site, QStringLiteral("olio.js"), resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")),
+            fontRules.toUtf8() + resource(QStringLiteral("olio.css")) + resource(QStringLiteral("lettura.css")),
             problems);
+  writeFile(site, QStringLiteral("olio.js"),
+            resource(QStringLiteral("olio.js")) + resource(QStringLiteral("offline.js")), problems);
   for (const QString& script : scripts) writeFile(site, script, resource(script), problems);
   writeFile(site, QStringLiteral("cerca-indice.js"), searchIndexScript(readings, titles), problems);
   writeFile(site, QStringLiteral("cerca.html"), searchPage.toUtf8(), problems);

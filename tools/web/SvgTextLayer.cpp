@@ -30,11 +30,12 @@ QString svgTextLayer(const QByteArray& bytes, QSize size, const QString& attribu
   static const QRegularExpression root(QStringLiteral("<svg\\b[^>]*?\\swidth=\"[^\"]*\"\\s+height=\"[^\"]*\""));
   const QRegularExpressionMatch opening = root.match(svg);
   if (!opening.hasMatch()) return {};
-  svg.replace(opening.capturedStart(), opening.capturedLength(),
-              QStringLiteral("<svg class=\"words-layer\" aria-hidden=\"true\" focusable=\"false\"%1 width=\"%2\" height=\"%3\"")
-                  .arg(attributes)
-                  .arg(size.width())
-                  .arg(size.height()));
+  svg.replace(
+      opening.capturedStart(), opening.capturedLength(),
+      QStringLiteral("<svg class=\"words-layer\" aria-hidden=\"true\" focusable=\"false\"%1 width=\"%2\" height=\"%3\"")
+          .arg(attributes)
+          .arg(size.width())
+          .arg(size.height()));
   return svg.trimmed();
 }
 

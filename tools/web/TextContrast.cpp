@@ -67,6 +67,5 @@ TextColours readableColours(const TextColours& designed, int pixelSize, bool bol
   if (!backMayChange) return newFore;
   const TextColours newBack{designed.fore, nearestReadable(designed.back, designed.fore, needed)};
   const bool backReads = contrastRatio(newBack.fore, newBack.back) >= needed - 0.02;
-  return backReads && distance(newBack.back, designed.back) < distance(newFore.fore, designed.fore) ? newBack
-                                                                                                     : newFore;
+  return backReads && distance(newBack.back, designed.back) < distance(newFore.fore, designed.fore) ? newBack : newFore;
 }
