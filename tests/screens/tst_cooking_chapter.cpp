@@ -26,6 +26,8 @@ constexpr ScreenId kChapter[] = {ScreenId::frmOlioinCucina, ScreenId::frmRicetta
                                  ScreenId::frmRicettario2,  ScreenId::frmRicettario3, ScreenId::frmRicettario4,
                                  ScreenId::frmRicettario5};
 
+// The tables keep several fields of a row to a line.
+// clang-format off
 // Every way into, through and out of the kitchen and the book.
 constexpr LinkRow kKitchenWays[] = {
     {ScreenId::frmProgetto, "Label12", ScreenId::frmOlioinCucina},
@@ -44,6 +46,7 @@ constexpr LinkRow kKitchenWays[] = {
     {ScreenId::frmRicettario4, "cdmContinua", ScreenId::frmRicettario5},
     {ScreenId::frmRicettario5, "Command1", ScreenId::frmRicettario4},
 };
+// clang-format on
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+// The tables keep several fields of a row to a line.
+// clang-format off
 // The map's three links into the chapter, then every button of the chapter
 // that goes somewhere, with its caption.
 constexpr LinkRow kLocalProducerWays[] = {
@@ -22,19 +24,12 @@ constexpr LinkRow kLocalProducerWays[] = {
     {ScreenId::frmOlioValdessese, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
     {ScreenId::frmOlioCorvaso, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
     {ScreenId::frmCooperativaFiorente, "Command1", ScreenId::frmProgetto, {}, LinkOrder::ShowsFirst, "Ritorna"},
-    {ScreenId::frmCooperativaFiorente,
-     "Command2",
-     ScreenId::frmCooperativaFiorente2,
-     {},
-     LinkOrder::ShowsFirst,
+    {ScreenId::frmCooperativaFiorente, "Command2", ScreenId::frmCooperativaFiorente2, {}, LinkOrder::ShowsFirst,
      "Continua"},
-    {ScreenId::frmCooperativaFiorente2,
-     "Command1",
-     ScreenId::frmCooperativaFiorente,
-     {},
-     LinkOrder::ShowsFirst,
+    {ScreenId::frmCooperativaFiorente2, "Command1", ScreenId::frmCooperativaFiorente, {}, LinkOrder::ShowsFirst,
      "Ritorna"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -21,6 +21,8 @@ namespace {
 const QString kTradeOpening = QStringLiteral(
     ". L'Europa con poco più di 580 mila tonnellate di olio d'oliva esportato, pesa per l'80% sul totale mondiale.");
 
+// The tables keep several fields of a row to a line.
+// clang-format off
 // Every way into, through and out of the chapter; the animated flag is
 // clicked on the sliver that imgCorrente and the check box leave uncovered.
 constexpr LinkRow kMarketWays[] = {
@@ -42,6 +44,7 @@ constexpr LinkRow kMarketWays[] = {
     {ScreenId::frmConsumoItalia, "Label2", ScreenId::frmGraficoEsportazioniItalia},
     {ScreenId::frmGraficoEsportazioniItalia, "Command1", ScreenId::frmConsumoItalia},
 };
+// clang-format on
 
 }  // namespace
 

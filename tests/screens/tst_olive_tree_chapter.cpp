@@ -23,6 +23,8 @@ const QString kGenusOpening = QStringLiteral(
     "Il genere Olea, cui appartiene l'olivo, è distinta nelle due sottospecie: Olea Europea sativa ed Olea Europea "
     "Oleaster, cioè Olivo coltivato.");
 
+// The tables keep several fields of a row to a line.
+// clang-format off
 // Every way into, through and out of the chapter; "Ritorna" is a fixed
 // target whichever screen the reader came from.
 constexpr LinkRow kOliveTreeWays[] = {
@@ -41,6 +43,7 @@ constexpr LinkRow kOliveTreeWays[] = {
     {ScreenId::frmTecnicaCulturale, "Command3", ScreenId::frmPropagazione},
     {ScreenId::frmUlivoSalute, "Command1", ScreenId::frmProgetto},
 };
+// clang-format on
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+// The tables keep several fields of a row to a line.
+// clang-format off
 // frmRacconto's "Ritorna" hides its screen before it shows the next.
 constexpr LinkRow kQualityWays[] = {
     {ScreenId::frmValdessa, "Command1", ScreenId::frmProgetto},
@@ -25,6 +27,7 @@ constexpr LinkRow kQualityWays[] = {
     {ScreenId::frmOlioSalute, "Command1", ScreenId::frmProgetto},
     {ScreenId::frmStoria, "Command1", ScreenId::frmOliodoliva},
 };
+// clang-format on
 
 }  // namespace
 
