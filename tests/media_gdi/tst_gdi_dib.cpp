@@ -8,22 +8,14 @@
 #include "media/gdi/DibDecoder.h"
 #include "media/gdi/DibWriter.h"
 #include "media/gdi/GdiConstants.h"
+#include "tests/support/ByteList.h"
 
 #include <QTest>
 
 #include <initializer_list>
 #include <vector>
 
-using Bytes = std::vector<std::byte>;
-Q_DECLARE_METATYPE(Bytes)
-
 namespace {
-
-Bytes bytes(std::initializer_list<int> values) {
-  Bytes out;
-  for (const int v : values) out.push_back(static_cast<std::byte>(v));
-  return out;
-}
 
 // A BitmapInfo: the 40-byte header, then `extra` (masks, colour table).
 Bytes info(int width, int height, int bitCount, std::uint32_t compression = gdi::Compression::Rgb,
@@ -41,7 +33,7 @@ Bytes info(int width, int height, int bitCount, std::uint32_t compression = gdi:
 }
 
 // Red, blue and green as RGBQuads (blue, green, red, reserved).
-const Bytes kPalette = bytes({0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 0, 0});
+const Bytes kPalette = bytesOf({0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 0, 0});
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 constexpr QRgb kGreen = qRgb(0, 255, 0);
@@ -74,38 +66,38 @@ class GdiDibTest : public QObject {
     QTest::addColumn<QList<QRgb>>("pixels");
     QTest::addColumn<bool>("bottomUp");
     const QList<QRgb> redBlueBlueGreen{kRed, kBlue, kBlue, kGreen};
-    QTest::newRow("1 bit") << info(2, 2, 1, 0, 2, kPalette) << bytes({0x40, 0, 0, 0, 0x80, 0, 0, 0})
+    QTest::newRow("1 bit") << info(2, 2, 1, 0, 2, kPalette) << bytesOf({0x40, 0, 0, 0, 0x80, 0, 0, 0})
                            << QList<QRgb>{kBlue, kRed, kRed, kBlue} << true;
-    QTest::newRow("4 bits") << info(2, 2, 4, 0, 3, kPalette) << bytes({0x12, 0, 0, 0, 0x01, 0, 0, 0})
+    QTest::newRow("4 bits") << info(2, 2, 4, 0, 3, kPalette) << bytesOf({0x12, 0, 0, 0, 0x01, 0, 0, 0})
                             << redBlueBlueGreen << true;
-    QTest::newRow("8 bits") << info(2, 2, 8, 0, 3, kPalette) << bytes({1, 2, 0, 0, 0, 1, 0, 0}) << redBlueBlueGreen
+    QTest::newRow("8 bits") << info(2, 2, 8, 0, 3, kPalette) << bytesOf({1, 2, 0, 0, 0, 1, 0, 0}) << redBlueBlueGreen
                             << true;
-    QTest::newRow("8 bits, top-down") << info(2, -2, 8, 0, 3, kPalette) << bytes({0, 1, 0, 0, 1, 2, 0, 0})
+    QTest::newRow("8 bits, top-down") << info(2, -2, 8, 0, 3, kPalette) << bytesOf({0, 1, 0, 0, 1, 2, 0, 0})
                                       << redBlueBlueGreen << false;
-    QTest::newRow("16 bits, 5-5-5") << info(2, 2, 16) << bytes({0x1F, 0, 0xE0, 0x03, 0, 0x7C, 0x1F, 0})
+    QTest::newRow("16 bits, 5-5-5") << info(2, 2, 16) << bytesOf({0x1F, 0, 0xE0, 0x03, 0, 0x7C, 0x1F, 0})
                                     << QList<QRgb>{kRed, kBlue, kBlue, kGreen} << true;
     QTest::newRow("16 bits, 5-6-5 masks")
-        << info(2, 2, 16, gdi::Compression::BitFields, 0, bytes({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}))
-        << bytes({0x1F, 0, 0xE0, 0x07, 0, 0xF8, 0x1F, 0}) << QList<QRgb>{kRed, kBlue, kBlue, kGreen} << true;
-    QTest::newRow("24 bits") << info(2, 2, 24) << bytes({255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0})
+        << info(2, 2, 16, gdi::Compression::BitFields, 0, bytesOf({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}))
+        << bytesOf({0x1F, 0, 0xE0, 0x07, 0, 0xF8, 0x1F, 0}) << QList<QRgb>{kRed, kBlue, kBlue, kGreen} << true;
+    QTest::newRow("24 bits") << info(2, 2, 24) << bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0})
                              << redBlueBlueGreen << true;
-    QTest::newRow("32 bits") << info(2, 2, 32) << bytes({255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9, 255, 0, 0, 9})
+    QTest::newRow("32 bits") << info(2, 2, 32) << bytesOf({255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9, 255, 0, 0, 9})
                              << redBlueBlueGreen << true;
     // The last row's padding is often left out of the data.
     QTest::newRow("24 bits, last row unpadded")
-        << info(2, 2, 24) << bytes({255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 0, 0}) << redBlueBlueGreen << true;
+        << info(2, 2, 24) << bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 0, 0}) << redBlueBlueGreen << true;
     // RLE8: rows from the bottom, an encoded run per pixel, end of line,
     // end of bitmap.
     QTest::newRow("RLE8") << info(2, 2, 8, gdi::Compression::Rle8, 3, kPalette)
-                          << bytes({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}) << redBlueBlueGreen << true;
+                          << bytesOf({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}) << redBlueBlueGreen << true;
     // RLE4: one run of two alternating indices per row.
-    QTest::newRow("RLE4") << info(2, 2, 4, gdi::Compression::Rle4, 3, kPalette) << bytes({2, 0x12, 0, 0, 2, 0x01, 0, 1})
-                          << redBlueBlueGreen << true;
+    QTest::newRow("RLE4") << info(2, 2, 4, gdi::Compression::Rle4, 3, kPalette)
+                          << bytesOf({2, 0x12, 0, 0, 2, 0x01, 0, 1}) << redBlueBlueGreen << true;
     // An absolute run of three indices, padded to a whole word; on the next
     // row a delta skips two pixels, which stay index 0.
-    QTest::newRow("RLE8, absolute run and delta")
-        << info(3, 2, 8, gdi::Compression::Rle8, 3, kPalette) << bytes({0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 2, 0, 1, 1, 0, 1})
-        << QList<QRgb>{kRed, kRed, kBlue, kGreen, kBlue, kGreen} << true;
+    QTest::newRow("RLE8, absolute run and delta") << info(3, 2, 8, gdi::Compression::Rle8, 3, kPalette)
+                                                  << bytesOf({0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 2, 0, 1, 1, 0, 1})
+                                                  << QList<QRgb>{kRed, kRed, kBlue, kGreen, kBlue, kGreen} << true;
   }
 
   void everyFormatDecodesTopDown() {
@@ -134,8 +126,8 @@ class GdiDibTest : public QObject {
   void paletteIndicesBecomeGreys() {
     QFETCH(int, index);
     QFETCH(int, grey);
-    const Bytes table = bytes({index & 0xFF, index >> 8, 0, 0});
-    const auto dib = gdi::decodeDib(info(1, 1, 1, 0, 2, table), bytes({0, 0, 0, 0}), gdi::DIB_PAL_COLORS);
+    const Bytes table = bytesOf({index & 0xFF, index >> 8, 0, 0});
+    const auto dib = gdi::decodeDib(info(1, 1, 1, 0, 2, table), bytesOf({0, 0, 0, 0}), gdi::DIB_PAL_COLORS);
     QVERIFY(dib.ok());
     QCOMPARE(dib->image.pixel(0, 0) | 0xFF000000u, qRgb(grey, grey, grey));
   }
@@ -145,13 +137,13 @@ class GdiDibTest : public QObject {
     QTest::addColumn<Bytes>("bits");
     const Bytes header = info(2, 2, 24);
     QTest::newRow("header cut short") << Bytes(header.begin(), header.begin() + 20) << Bytes(16);
-    QTest::newRow("unknown header size") << concat(bytes({20, 0, 0, 0}), Bytes(36)) << Bytes(16);
+    QTest::newRow("unknown header size") << concat(bytesOf({20, 0, 0, 0}), Bytes(36)) << Bytes(16);
     QTest::newRow("no width") << info(0, 2, 24) << Bytes(16);
     QTest::newRow("no height") << info(2, 0, 24) << Bytes(16);
     QTest::newRow("over 16384 pixels a side") << info(20000, 1, 24) << Bytes(60000);
     QTest::newRow("over the pixel cap") << info(16384, 16384, 1) << Bytes(16);
     QTest::newRow("rows past the bits") << info(2, 2, 24) << Bytes(13);
-    QTest::newRow("RLE8 with 4 bits per pixel") << info(2, 2, 4, gdi::Compression::Rle8) << bytes({0, 1});
+    QTest::newRow("RLE8 with 4 bits per pixel") << info(2, 2, 4, gdi::Compression::Rle8) << bytesOf({0, 1});
   }
 
   void malformedBitmapsAreErrors() {
@@ -181,13 +173,13 @@ class GdiDibTest : public QObject {
   void packedDibsFindTheirRows_data() {
     QTest::addColumn<Bytes>("packed");
     QTest::addColumn<QList<QRgb>>("pixels");
-    const Bytes rows = bytes({1, 2, 0, 0, 0, 1, 0, 0});
+    const Bytes rows = bytesOf({1, 2, 0, 0, 0, 1, 0, 0});
     QTest::newRow("table as ColorUsed says")
         << concat(info(2, 2, 8, 0, 3, kPalette), rows) << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
     QTest::newRow("ColorUsed 0, three entries stored")
         << concat(info(2, 2, 8, 0, 0, kPalette), rows) << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
     QTest::newRow("RLE8") << concat(info(2, 2, 8, gdi::Compression::Rle8, 3, kPalette),
-                                    bytes({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}))
+                                    bytesOf({1, 1, 1, 2, 0, 0, 1, 0, 1, 1, 0, 1}))
                           << QList<QRgb>{kRed, kBlue, kBlue, kGreen};
   }
 

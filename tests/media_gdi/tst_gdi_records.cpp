@@ -8,22 +8,11 @@
 #include "media/gdi/ColorRef.h"
 #include "media/gdi/HandleTable.h"
 #include "media/gdi/LogFont.h"
+#include "tests/support/ByteList.h"
 
 #include <QTest>
 
 #include <string>
-
-using Bytes = std::vector<std::byte>;
-
-namespace {
-
-Bytes bytes(std::initializer_list<int> values) {
-  Bytes out;
-  for (const int v : values) out.push_back(static_cast<std::byte>(v));
-  return out;
-}
-
-}  // namespace
 
 class GdiRecordsTest : public QObject {
   Q_OBJECT
@@ -39,7 +28,7 @@ class GdiRecordsTest : public QObject {
     out.zeros(2);
     out.padToWord();
     QCOMPARE(out.data(),
-             bytes({0x01, 0x02, 0x03, 0xFE, 0xFF, 0x04, 0x05, 0x06, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0}));
+             bytesOf({0x01, 0x02, 0x03, 0xFE, 0xFF, 0x04, 0x05, 0x06, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0}));
     out.patchU32(1, 0xAABBCCDD);
     QCOMPARE(out.data()[1], std::byte{0xDD});
     QCOMPARE(out.data()[4], std::byte{0xAA});
@@ -90,7 +79,7 @@ class GdiRecordsTest : public QObject {
     QCOMPARE(read.colourCount(), 17u);
 
     // BITMAPCOREHEADER: 16-bit sizes, nothing after the bit count.
-    const Bytes core = bytes({12, 0, 0, 0, 0x2C, 0x01, 0xC8, 0x00, 1, 0, 4, 0});
+    const Bytes core = bytesOf({12, 0, 0, 0, 0x2C, 0x01, 0xC8, 0x00, 1, 0, 4, 0});
     ByteReader coreIn(core);
     const gdi::BitmapInfoHeader fromCore = gdi::readBitmapInfoHeader(coreIn);
     QVERIFY(coreIn.ok());

@@ -5,6 +5,7 @@
 #include "media/items/ItemDecoder.h"
 #include "media/items/ItemKind.h"
 #include "tests/media_items/ItemTestFiles.h"
+#include "tests/support/ByteList.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -12,12 +13,6 @@
 Q_DECLARE_METATYPE(ItemKind)
 
 namespace {
-
-Bytes bytesOf(std::initializer_list<int> values) {
-  Bytes bytes;
-  for (const int value : values) bytes.push_back(static_cast<std::byte>(value));
-  return bytes;
-}
 
 // The start of an enhanced metafile: record type 1, and " EMF" where the
 // header's signature field is (byte 40) or, for the bad cases, elsewhere.
