@@ -29,9 +29,13 @@ constexpr int kPatience = 60000;
 class VirtualDisplay {
  public:
   // Xvfb picks a free display number itself and writes it out once it
-  // takes connections.
+  // listens. The display is ready when a client is served and openbox has
+  // claimed the screen, as run-on-x.sh waits for: a program started earlier
+  // may find no server to talk to. Without -noreset the server would reset,
+  // dropping whoever is connecting, whenever its last client leaves.
   bool start() {
-    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    server_.start(QStringLiteral("Xvfb"),
+                  {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForStarted()) return false;
     QByteArray number;
     if (!QTest::qWaitFor(
@@ -45,9 +49,12 @@ class VirtualDisplay {
     name_ = QStringLiteral(":%1").arg(number.trimmed().toInt());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", name_);
+    if (!QTest::qWaitFor([&] { return !rootProperty({}).isEmpty(); }, kPatience)) return false;
     windowManager_.setProcessEnvironment(environment);
     windowManager_.start(QStringLiteral("openbox"), {"--sm-disable", "--config-file", OLIO_OPENBOX_CONFIG});
-    return windowManager_.waitForStarted();
+    if (!windowManager_.waitForStarted()) return false;
+    return QTest::qWaitFor(
+        [&] { return rootProperty(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains("window id"); }, kPatience);
   }
   void stop() {
     for (QProcess* process : {&windowManager_, &server_}) {
@@ -60,6 +67,16 @@ class VirtualDisplay {
   ~VirtualDisplay() { stop(); }
 
   const QString& name() const { return name_; }
+  // What xprop says of the root window's `property` (all of them when
+  // empty); empty when the display serves no client.
+  QByteArray rootProperty(const QString& property) const {
+    QProcess xprop;
+    QStringList arguments{"-display", name_, "-root"};
+    if (!property.isEmpty()) arguments << property;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    if (!xprop.waitForFinished(5000) || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0) return {};
+    return xprop.readAllStandardOutput();
+  }
   // The names of the top-level windows on the display.
   QString windows() const {
     QProcess list;
