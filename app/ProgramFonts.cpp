@@ -21,20 +21,13 @@ constexpr std::array<const char*, 5> kFontFolders{
 // faces (Nimbus Roman, URW Gothic, DejaVu Serif and others), which nothing
 // asks for: left out, the toolkit's font list, and each match fontconfig
 // makes against it before a face is opened, are half as long.
+// clang-format off
 constexpr std::array<const char*, 12> kFamiliesDrawnWith{
-    "Liberation Sans",
-    "Liberation Serif",
-    "Liberation Mono",
-    "Nimbus Sans Narrow",
-    "Z003",
-    "Comic Neue",
-    "URW Bookman",
-    "C059",
-    "Dancing Script",
-    "DejaVu Sans",
-    "DejaVu Sans Mono",
+    "Liberation Sans", "Liberation Serif", "Liberation Mono",   "Nimbus Sans Narrow", "Z003",   "Comic Neue",
+    "URW Bookman",     "C059",             "Dancing Script",    "DejaVu Sans",        "DejaVu Sans Mono",
     "Standard Symbols PS",
 };
+// clang-format on
 
 // Generic families, for the toolkit's own text (menus, message boxes).
 constexpr const char* kAliases = R"(

@@ -28,29 +28,17 @@ namespace {
 // A picture shows at its natural size rounded to whole 15-twip pixels.
 constexpr int kTwipsPerPixel = 15;
 
-const std::set<RecordType> kChartRecords{RecordType::Header,
-                                         RecordType::Eof,
-                                         RecordType::SetWindowExtEx,
-                                         RecordType::SetWindowOrgEx,
-                                         RecordType::SetViewportOrgEx,
-                                         RecordType::SetBkMode,
-                                         RecordType::SetTextColor,
-                                         RecordType::SetBkColor,
-                                         RecordType::MoveToEx,
-                                         RecordType::LineTo,
-                                         RecordType::ExcludeClipRect,
-                                         RecordType::IntersectClipRect,
-                                         RecordType::SaveDc,
-                                         RecordType::RestoreDc,
-                                         RecordType::SelectObject,
-                                         RecordType::SelectPalette,
-                                         RecordType::CreatePen,
-                                         RecordType::CreateBrushIndirect,
-                                         RecordType::ExtCreateFontIndirectW,
-                                         RecordType::DeleteObject,
-                                         RecordType::Rectangle,
-                                         RecordType::Polygon16,
-                                         RecordType::ExtTextOutW};
+// clang-format off
+const std::set<RecordType> kChartRecords{
+    RecordType::Header,          RecordType::Eof,           RecordType::SetWindowExtEx,
+    RecordType::SetWindowOrgEx,  RecordType::SetViewportOrgEx, RecordType::SetBkMode,
+    RecordType::SetTextColor,    RecordType::SetBkColor,    RecordType::MoveToEx,
+    RecordType::LineTo,          RecordType::ExcludeClipRect, RecordType::IntersectClipRect,
+    RecordType::SaveDc,          RecordType::RestoreDc,     RecordType::SelectObject,
+    RecordType::SelectPalette,   RecordType::CreatePen,     RecordType::CreateBrushIndirect,
+    RecordType::ExtCreateFontIndirectW, RecordType::DeleteObject, RecordType::Rectangle,
+    RecordType::Polygon16,       RecordType::ExtTextOutW};
+// clang-format on
 
 const QString kPie = QStringLiteral(
     "kind: pie3d\n"

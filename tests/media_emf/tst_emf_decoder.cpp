@@ -149,6 +149,8 @@ void TestEmfDecoder::soundFilesDecode() {
   QVERIFY(!render(file).isNull());
 }
 
+// The rows are laid out as their records group.
+// clang-format off
 void TestEmfDecoder::mappingPlacesShapes_data() {
   QTest::addColumn<std::vector<std::byte>>("file");
   QTest::addColumn<QPoint>("inside");
@@ -158,49 +160,35 @@ void TestEmfDecoder::mappingPlacesShapes_data() {
   const RawRecord box{t(RecordType::Rectangle), 10, 10, 50, 50};
   // 960 pixels over 254 mm: MM_LOMETRIC's tenth of a millimetre is 0.378
   // pixels, and y grows upwards.
-  QTest::newRow("MM_LOMETRIC turns y upwards") << fileWith({{t(RecordType::SetMapMode), gdi::MM_LOMETRIC},
-                                                            blackBrush,
-                                                            nullPen,
-                                                            {t(RecordType::Rectangle), 0, 0, 500, word(-300)}})
-                                               << QPoint(180, 100) << QPoint(195, 100);
-  QTest::newRow("MM_ANISOTROPIC scales each axis") << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC},
-                                                                {t(RecordType::SetWindowExtEx), 100, 100},
-                                                                {t(RecordType::SetViewportExtEx), 200, 100},
-                                                                blackBrush,
-                                                                nullPen,
-                                                                box})
-                                                   << QPoint(95, 45) << QPoint(105, 45);
-  QTest::newRow("MM_ISOTROPIC keeps the scales equal") << fileWith({{t(RecordType::SetMapMode), gdi::MM_ISOTROPIC},
-                                                                    {t(RecordType::SetWindowExtEx), 100, 100},
-                                                                    {t(RecordType::SetViewportExtEx), 200, 100},
-                                                                    blackBrush,
-                                                                    nullPen,
-                                                                    box})
-                                                       << QPoint(45, 45) << QPoint(55, 45);
-  QTest::newRow("MM_TEXT resets the extents") << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC},
-                                                           {t(RecordType::SetViewportExtEx), 3, 3},
-                                                           {t(RecordType::SetMapMode), gdi::MM_TEXT},
-                                                           blackBrush,
-                                                           nullPen,
-                                                           box})
-                                              << QPoint(45, 45) << QPoint(55, 45);
+  QTest::newRow("MM_LOMETRIC turns y upwards")
+      << fileWith({{t(RecordType::SetMapMode), gdi::MM_LOMETRIC}, blackBrush, nullPen,
+                   {t(RecordType::Rectangle), 0, 0, 500, word(-300)}})
+      << QPoint(180, 100) << QPoint(195, 100);
+  QTest::newRow("MM_ANISOTROPIC scales each axis")
+      << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC}, {t(RecordType::SetWindowExtEx), 100, 100},
+                   {t(RecordType::SetViewportExtEx), 200, 100}, blackBrush, nullPen, box})
+      << QPoint(95, 45) << QPoint(105, 45);
+  QTest::newRow("MM_ISOTROPIC keeps the scales equal")
+      << fileWith({{t(RecordType::SetMapMode), gdi::MM_ISOTROPIC}, {t(RecordType::SetWindowExtEx), 100, 100},
+                   {t(RecordType::SetViewportExtEx), 200, 100}, blackBrush, nullPen, box})
+      << QPoint(45, 45) << QPoint(55, 45);
+  QTest::newRow("MM_TEXT resets the extents")
+      << fileWith({{t(RecordType::SetMapMode), gdi::MM_ANISOTROPIC}, {t(RecordType::SetViewportExtEx), 3, 3},
+                   {t(RecordType::SetMapMode), gdi::MM_TEXT}, blackBrush, nullPen, box})
+      << QPoint(45, 45) << QPoint(55, 45);
   QTest::newRow("world transform scales")
-      << fileWith(
-             {{t(RecordType::SetWorldTransform), floatBits(2), 0, 0, floatBits(2), 0, 0}, blackBrush, nullPen, box})
+      << fileWith({{t(RecordType::SetWorldTransform), floatBits(2), 0, 0, floatBits(2), 0, 0}, blackBrush, nullPen, box})
       << QPoint(95, 95) << QPoint(105, 95);
-  QTest::newRow("RestoreDC by absolute index") << fileWith({{t(RecordType::SaveDc)},
-                                                            {t(RecordType::SetViewportOrgEx), 100, 0},
-                                                            {t(RecordType::SaveDc)},
-                                                            {t(RecordType::SetViewportOrgEx), 200, 0},
-                                                            {t(RecordType::RestoreDc), 1},
-                                                            blackBrush,
-                                                            nullPen,
-                                                            box})
-                                               << QPoint(45, 45) << QPoint(145, 45);
+  QTest::newRow("RestoreDC by absolute index")
+      << fileWith({{t(RecordType::SaveDc)}, {t(RecordType::SetViewportOrgEx), 100, 0}, {t(RecordType::SaveDc)},
+                   {t(RecordType::SetViewportOrgEx), 200, 0}, {t(RecordType::RestoreDc), 1}, blackBrush, nullPen,
+                   box})
+      << QPoint(45, 45) << QPoint(145, 45);
   QTest::newRow("text-mode viewport origin")
-      << fileWith({{t(RecordType::SetViewportOrgEx), 100, 100}, blackBrush, nullPen, box}) << QPoint(145, 145)
-      << QPoint(45, 45);
+      << fileWith({{t(RecordType::SetViewportOrgEx), 100, 100}, blackBrush, nullPen, box})
+      << QPoint(145, 145) << QPoint(45, 45);
 }
+// clang-format on
 
 void TestEmfDecoder::mappingPlacesShapes() {
   QFETCH(std::vector<std::byte>, file);

@@ -23,31 +23,14 @@
 
 namespace {
 
-const std::vector<std::string> kPrintAll{"frmTitolo",
-                                         "frmProgetto",
-                                         "frmGruppoLavoro",
-                                         "frmStoria",
-                                         "frmRacconto",
-                                         "frmBotanica",
-                                         "frmPropagazione",
-                                         "frmTecnicaCulturale",
-                                         "frmProduzione",
-                                         "frmComposizioneOlive",
-                                         "frmGrafici",
-                                         "frmSchedatecnica",
-                                         "frmMetodiLavorazione",
-                                         "frmMacchinari",
-                                         "frmOliodoliva",
-                                         "frmOlioinCucina",
-                                         "frmProprietàAlimentari",
-                                         "frmValdessa",
-                                         "frmSport",
-                                         "frmRicettario",
-                                         "frmRicettario1",
-                                         "frmRicettario2",
-                                         "frmRicettario3",
-                                         "frmRicettario4",
-                                         "frmRicettario5"};
+// clang-format off
+const std::vector<std::string> kPrintAll{
+    "frmTitolo",        "frmProgetto",       "frmGruppoLavoro",      "frmStoria",       "frmRacconto",
+    "frmBotanica",      "frmPropagazione",   "frmTecnicaCulturale",  "frmProduzione",   "frmComposizioneOlive",
+    "frmGrafici",       "frmSchedatecnica",  "frmMetodiLavorazione", "frmMacchinari",   "frmOliodoliva",
+    "frmOlioinCucina",  "frmProprietàAlimentari", "frmValdessa",     "frmSport",        "frmRicettario",
+    "frmRicettario1",   "frmRicettario2",    "frmRicettario3",       "frmRicettario4",  "frmRicettario5"};
+// clang-format on
 
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
