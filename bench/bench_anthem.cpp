@@ -8,6 +8,7 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
+#include "bench/WidgetBenchmarkMain.h"
 #include "media/PictureLibrary.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
@@ -15,7 +16,6 @@
 #include "screens/Screens.h"
 #include "ui/InformationBox.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -198,11 +198,4 @@ BENCHMARK(BM_FlagTick)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CpuWhilePlaying)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_CpuPlayingAnExtremeAnthem)->Iterations(1)->Unit(benchmark::kSecond);
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return runWidgetBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
+#include "bench/WidgetBenchmarkMain.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
@@ -172,11 +173,4 @@ void heaviestScreens(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_GoFromTo)->Apply(goFromToPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_FirstLoad)->Apply(heaviestScreens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return runWidgetBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include "app/ProgramLifetime.h"
 #include "app/Screen.h"
 #include "app/ScreenRegistry.h"
+#include "bench/WidgetBenchmarkMain.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "print/QtPrinterService.h"
@@ -211,11 +212,4 @@ void BM_PrintAllToPdf(benchmark::State& state) {
 
 BENCHMARK(BM_PrintAllToPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return runWidgetBenchmarks(argc, argv); }

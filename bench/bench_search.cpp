@@ -5,11 +5,10 @@
 // first paint.
 
 #include "app/BookIndex.h"
+#include "bench/WidgetBenchmarkMain.h"
 #include "media/items/BuiltInItems.h"
 #include "media/items/EmbeddedPictureLibrary.h"
 #include "screens/Screens.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -60,11 +59,4 @@ BENCHMARK_CAPTURE(BM_Query, one_rare_word, "Hammurabi")->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_Query, two_words, "olio novello")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Query, plural_accented, "qualità vitamine")->Unit(benchmark::kMillisecond);
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return runWidgetBenchmarks(argc, argv); }

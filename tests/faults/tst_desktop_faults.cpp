@@ -146,6 +146,19 @@ QString mountNamespaceRefusal(const QStringList& hidden) {
   return QString::fromLocal8Bit(probe.readAll()).trimmed();
 }
 
+// Starts the program with `environment` and waits until its title screen
+// shows on `display` and its anthem plays, the last step of starting. A
+// failure is the test's: the caller asks QTest::currentTestFailed().
+void startUntilTheAnthemPlays(QProcess& program, const QProcessEnvironment& environment, const VirtualDisplay& display,
+                              const QByteArray& marker) {
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(OLIO_PROGRAM), {});
+  QVERIFY(program.waitForStarted());
+  QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
+  QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
+}
+
 }  // namespace
 
 class DesktopFaultsTest : public QObject {
@@ -230,12 +243,8 @@ class DesktopFaultsTest : public QObject {
     environment.remove("AT_SPI_BUS_ADDRESS");
     const QByteArray marker = markRun(environment);
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(OLIO_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
-    QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
+    startUntilTheAnthemPlays(program, environment, display, marker);
+    if (QTest::currentTestFailed()) return;
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
     // The display lives on, as a desktop does after the program ends.
@@ -259,12 +268,8 @@ class DesktopFaultsTest : public QObject {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     const QByteArray marker = markRun(environment);
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(OLIO_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return display.windows().contains(kTitleCaption); }, kPatience));
-    QVERIFY2(QTest::qWaitFor([&] { return anthemPlays(marker); }, kPatience), "the anthem does not play");
+    startUntilTheAnthemPlays(program, environment, display, marker);
+    if (QTest::currentTestFailed()) return;
     display.stop();
     QVERIFY2(program.waitForFinished(20000), "the program hangs without its display");
     QVERIFY(QTest::qWaitFor([&] { return processesMarked(marker).isEmpty(); }, 10000));

@@ -119,11 +119,7 @@ QImage renderCorpusFile(const QByteArray& bytes, int longSide) {
   if (!picture) return {};
   const QSize natural = picture.value()->sizeInPixels();
   const QSize size = natural.scaled(longSide, longSide, Qt::KeepAspectRatio).expandedTo({1, 1});
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  picture.value()->drawInto(painter, QRectF(QPointF(0, 0), size));
-  return image;
+  return golden::renderOnWhite(*picture.value(), size);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "tests/support/GoldenImage.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -24,11 +23,7 @@ QImage renderCorpusFile(const QByteArray& bytes, int longSide) {
   if (!picture) return {};
   const QSizeF twips = picture.value()->naturalSizeTwips();
   const QSize size = twips.scaled(longSide, longSide, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  picture.value()->drawInto(painter, QRectF(QPointF(0, 0), size));
-  return image;
+  return golden::renderOnWhite(*picture.value(), size);
 }
 
 }  // namespace
