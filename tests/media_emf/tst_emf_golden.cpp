@@ -7,6 +7,7 @@
 #include "EmfTestFiles.h"
 #include "media/emf/EmfRecordType.h"
 #include "media/gdi/GdiConstants.h"
+#include "tests/support/DrawnOnWhite.h"
 #include "tests/support/GoldenImage.h"
 
 #include <QFile>
@@ -119,7 +120,7 @@ QImage renderCorpusFile(const QByteArray& bytes, int longSide) {
   if (!picture) return {};
   const QSize natural = picture.value()->sizeInPixels();
   const QSize size = natural.scaled(longSide, longSide, Qt::KeepAspectRatio).expandedTo({1, 1});
-  return golden::renderOnWhite(*picture.value(), size);
+  return drawnOnWhite(*picture.value(), size);
 }
 
 }  // namespace

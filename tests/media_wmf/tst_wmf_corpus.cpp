@@ -9,11 +9,11 @@
 
 #include "InkGrid.h"
 #include "media/wmf/WmfDecoder.h"
+#include "tests/support/DrawnOnWhite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <map>
@@ -98,14 +98,6 @@ std::span<const std::byte> bytesOf(const QByteArray& data) {
   return {reinterpret_cast<const std::byte*>(data.constData()), static_cast<std::size_t>(data.size())};
 }
 
-QImage render(const WmfPicture& picture, QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  picture.drawInto(painter, QRectF(QPointF(0, 0), size));
-  return image;
-}
-
 // Plain metafiles carry no frame of their own and the reference tools frame
 // them by what they draw, so both pictures are cut to their ink and brought
 // to one size before they are compared.
@@ -155,7 +147,7 @@ class WmfCorpusTest : public QObject {
     (void)decodePlaceableWmf(bytesOf(data));
     const auto picture = decodeWmfFile(bytesOf(data));
     QVERIFY2(picture.ok(), picture.ok() ? "" : picture.error().message.c_str());
-    const QImage image = render(*picture.value(), QSize(96, 96));
+    const QImage image = drawnOnWhite(*picture.value(), QSize(96, 96));
     QVERIFY(!image.isNull());
   }
 
@@ -173,7 +165,7 @@ class WmfCorpusTest : public QObject {
     const auto picture = decodeWmfFile(bytesOf(readFile(kCorpus + "/wmf/" + file)));
     QVERIFY(picture.ok());
     const WmfPicture& wmf = *picture.value();
-    const QImage ours = render(wmf, wmf.isPlaceable() ? reference.size() : naturalAspect(wmf, 1024));
+    const QImage ours = drawnOnWhite(wmf, wmf.isPlaceable() ? reference.size() : naturalAspect(wmf, 1024));
     if (const QString out = qEnvironmentVariable("OLIO_WMF_RENDER_DIR"); !out.isEmpty()) {
       ours.save(out + "/" + file + ".png");
     }

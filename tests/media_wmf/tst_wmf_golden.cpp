@@ -6,6 +6,7 @@
 // is not beside the repository.
 
 #include "media/wmf/WmfDecoder.h"
+#include "tests/support/DrawnOnWhite.h"
 #include "tests/support/GoldenImage.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ QImage renderCorpusFile(const QByteArray& bytes, int longSide) {
   if (!picture) return {};
   const QSizeF twips = picture.value()->naturalSizeTwips();
   const QSize size = twips.scaled(longSide, longSide, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
-  return golden::renderOnWhite(*picture.value(), size);
+  return drawnOnWhite(*picture.value(), size);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -86,17 +85,6 @@ inline bool matches(const QImage& actual, const QString& expectedPath, const Tol
   message = QStringLiteral("%1: %2; written %3.actual.png and .expected.png")
                 .arg(QFileInfo(expectedPath).fileName(), comparison.message, base);
   return ok;
-}
-
-// A corpus picture drawn whole into `size` on white, as the golden images
-// of both metafile formats were made. `Drawable` has drawInto(painter, rect).
-template <typename Drawable>
-QImage renderOnWhite(const Drawable& picture, QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  picture.drawInto(painter, QRectF(QPointF(0, 0), size));
-  return image;
 }
 
 }  // namespace golden
