@@ -343,6 +343,9 @@ class DisplayTest : public QObject {
   // opens full screen too.
   void f11SwitchesFullScreen() {
     ScreenWindow& title = showOnly(ScreenId::frmTitolo);
+    // F11 is a shortcut of the active window: under a window manager on a
+    // busy machine, activation may come after the window is exposed.
+    QVERIFY(QTest::qWaitForWindowActive(&title));
     QTest::keyClick(&title, Qt::Key_F11);
     QTRY_VERIFY(title.windowState() & Qt::WindowFullScreen);
     QTRY_COMPARE(title.geometry(), title.screen()->geometry());
@@ -355,6 +358,7 @@ class DisplayTest : public QObject {
     QCOMPARE(map.clientArea().placement(),
              ClientAreaPlacement::fitting(map.clientArea().size(), maximisedClientSize(map)));
     QVERIFY(differingFromModel(map, leftOut(map)) <= glyphNoiseAllowance(shown));
+    QVERIFY(QTest::qWaitForWindowActive(&map));
     QTest::keyClick(&map, Qt::Key_F11);
     QTRY_VERIFY(!(map.windowState() & Qt::WindowFullScreen));
     QTRY_VERIFY(map.windowState() & Qt::WindowMaximized);
